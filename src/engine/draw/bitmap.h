@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qf::inline engine {
+
+/// Red, green, blue, alpha.
+using Pixel = std::array<std::uint8_t, 4>;
+
+/// A picture in memory, top row first.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+
+  const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
+};
+
+/// Both log why they failed.
+std::optional<Bitmap> LoadPng(const std::string& file);
+bool SavePng(const Bitmap& bitmap, const std::string& file);
+
+}  // namespace qf::inline engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/core/math.h"
+#include "engine/draw/bitmap.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/texture_cache.h"
+
+namespace qf::inline engine {
+
+/// The pixels of a window that show the canvas: as large as fits, in the middle, with bars around it.
+Rect Letterbox(Vec2 canvasSize, Vec2 windowSize);
+
+/// Draws a list with OpenGL ES 3. One context must be current from its construction to its destruction. Throws
+/// std::runtime_error when the shaders are missing or do not compile.
+class Renderer {
+ public:
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  /// Into the bound frame buffer, whose size is given in pixels.
+  void Draw(const DrawList& list, Vec2 windowSize);
+  /// Into a picture of that size, whatever the size of the window.
+  Bitmap Capture(const DrawList& list, Vec2 size);
+
+ private:
+  /// A variant of the one shader, with the places of its uniforms.
+  struct Program {
+    unsigned name;
+    int canvasToClip, pageSizes, softRect, softness, canvasToMask, maskStops, maskUvs, maskCutOut;
+  };
+  /// The values of the shader's switches: TEXTURES, EFFECTS and MASKED.
+  using Variant = std::tuple<int, bool, int>;
+
+  const Program& ProgramFor(const DrawList::Batch& batch);
+  Program Link(const Variant& variant) const;
+  void Upload(std::span<const DrawList::Vertex> vertices);
+  void DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize);
+  void SetMasking(const Program& program, const DrawList::Masking& masking);
+
+  std::string vertexSource_, fragmentSource_;
+  std::map<Variant, Program> programs_;
+  TextureCache textures_;
+  unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  std::size_t indexedQuads_ = 0;
+};
+
+}  // namespace qf::inline engine
