@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace qf::inline engine {
+
+/// The canvas node on top at this canvas point, of those that take touches; masks and groups are honoured.
+Node* HitTest(Vec2 point);
+
+inline bool IsOverUi(Vec2 point) { return HitTest(point) != nullptr; }
+
+/// The node whose press handlers would get a touch here, if any.
+Node* PressTarget(Vec2 point);
+
+/// False inside a group that is not interactable: such a node stops touches but is told of none.
+bool GroupsAllowInteraction(const Node& node);
+
+struct Clickable {
+  Handle<Component> component;
+  /// A canvas point at which a tap reaches it: its middle, unless that is covered.
+  Vec2 point;
+};
+
+/// Every press handler that a player could tap now, one for each node, in tree order.
+std::vector<Clickable> Clickables();
+
+}  // namespace qf::inline engine
