@@ -1,0 +1,130 @@
+#include "art/atlas.h"
+
+#include <fmt/format.h>
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace qf::art {
+namespace {
+
+constexpr int kBorder = 2;  // Repeated edge pixels around a sprite, so that filtering never reads its neighbour.
+constexpr int kPageSide = 2048;
+constexpr int kPageSideStep = 128;
+constexpr int kLargeArea = 300'000;  // Pixels. Such a picture is alone on its page, and so loaded only when shown.
+
+struct Page {
+  struct Spot {
+    int x, y;
+  };
+
+  int width = 0;
+  int height = 0;
+  std::vector<const SpriteSource*> sprites;
+  std::vector<Spot> spots;
+
+  void Add(const SpriteSource& sprite, int left, int top) {
+    sprites.push_back(&sprite);
+    spots.push_back({left + kBorder, top + kBorder});
+    width = std::max(width, left + sprite.pixelWidth + 2 * kBorder);
+    height = std::max(height, top + sprite.pixelHeight + 2 * kBorder);
+  }
+};
+
+bool IsLarge(const SpriteSource& sprite) {
+  return sprite.pixelWidth * sprite.pixelHeight >= kLargeArea ||
+         std::max(sprite.pixelWidth, sprite.pixelHeight) + 2 * kBorder > kPageSide;
+}
+
+// As many of the sprites as fit a square of that side.
+Page Fill(const std::vector<const SpriteSource*>& sprites, int side) {
+  std::vector<stbrp_rect> rects;
+  for (const auto* sprite : sprites) {
+    rects.push_back({.w = sprite->pixelWidth + 2 * kBorder, .h = sprite->pixelHeight + 2 * kBorder});
+  }
+  stbrp_context context;
+  std::vector<stbrp_node> nodes(side);
+  stbrp_init_target(&context, side, side, nodes.data(), side);
+  stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+  Page page;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    if (rects[i].was_packed) page.Add(*sprites[i], rects[i].x, rects[i].y);
+  }
+  return page;
+}
+
+std::vector<Page> Pack(const std::vector<SpriteSource>& sprites) {
+  std::vector<Page> pages;
+  std::vector<const SpriteSource*> waiting;
+  for (const auto& sprite : sprites) {
+    if (IsLarge(sprite)) {
+      pages.emplace_back().Add(sprite, 0, 0);
+    } else {
+      waiting.push_back(&sprite);
+    }
+  }
+  while (!waiting.empty()) {
+    Page page;
+    for (int side = kPageSideStep; side <= kPageSide && page.sprites.size() < waiting.size(); side += kPageSideStep) {
+      page = Fill(waiting, side);
+    }
+    std::erase_if(waiting, [&](const auto* sprite) { return std::ranges::count(page.sprites, sprite) > 0; });
+    pages.push_back(std::move(page));
+  }
+  return pages;
+}
+
+std::string DrawPage(const Page& page, const RenderCache& cache) {
+  std::string recipe = fmt::format("page {}", kBorder);
+  for (size_t i = 0; i < page.sprites.size(); ++i) {
+    recipe += fmt::format(" {},{} {}", page.spots[i].x, page.spots[i].y, RenderCache::Recipe(*page.sprites[i]));
+  }
+  return cache.Png(recipe, [&] {
+    const auto pictures = cache.Render(page.sprites);
+    Bitmap bitmap(page.width, page.height);
+    for (size_t i = 0; i < pictures.size(); ++i) bitmap.Paste(pictures[i], page.spots[i].x, page.spots[i].y, kBorder);
+    return bitmap;
+  });
+}
+
+void Describe(const Page& page, pugi::xml_node element) {
+  for (size_t i = 0; i < page.sprites.size(); ++i) {
+    const SpriteSource& sprite = *page.sprites[i];
+    pugi::xml_node entry = element.append_child("Sprite");
+    entry.append_attribute("name") = sprite.name.c_str();
+    entry.append_attribute("x") = page.spots[i].x;
+    entry.append_attribute("y") = page.spots[i].y;
+    entry.append_attribute("w") = sprite.pixelWidth;
+    entry.append_attribute("h") = sprite.pixelHeight;
+    entry.append_attribute("width") = fmt::format("{:g}", sprite.width).c_str();
+    entry.append_attribute("height") = fmt::format("{:g}", sprite.height).c_str();
+    entry.append_attribute("slice") = sprite.slice.empty() ? "0 0 0 0" : sprite.slice.c_str();
+    entry.append_attribute("pivot") = sprite.pivot.c_str();
+  }
+}
+
+}  // namespace
+
+void WriteAtlas(const std::string& name, const std::vector<SpriteSource>& sprites, const RenderCache& cache,
+                const std::filesystem::path& out) {
+  std::filesystem::create_directories(out);
+  const auto pageFile = [&](size_t index) { return fmt::format("{}-{}.png", name, index); };
+  const auto pages = Pack(sprites);
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child("Atlas");
+  for (size_t i = 0; i < pages.size(); ++i) {
+    WriteFile(out / pageFile(i), DrawPage(pages[i], cache));
+    pugi::xml_node element = root.append_child("Page");
+    element.append_attribute("file") = pageFile(i).c_str();
+    Describe(pages[i], element);
+  }
+  for (size_t stale = pages.size(); std::filesystem::remove(out / pageFile(stale));) ++stale;
+
+  std::ostringstream text;
+  document.save(text, "  ");
+  WriteFile(out / (name + ".xml"), text.str());
+}
+
+}  // namespace qf::art
