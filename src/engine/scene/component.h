@@ -88,6 +88,8 @@ class Component : public Actor {
   friend class TemplateBuilder;
 
   [[noreturn]] void FailMissing(std::string_view type, std::string_view path) const;
+  static void RefreshStates(std::vector<Handle<Component>>& components);
+  void Call(void (Component::*hook)());
   void RefreshState();
   void ShutDown();
 

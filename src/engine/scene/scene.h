@@ -67,12 +67,13 @@ class Scene {
   friend class Component;
   friend class Engine;
   friend class Node;
+  friend class TemplateBuilder;
 
   void AdvanceLoad();
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
-  void FlushDestroyed();
+  bool FlushDestroyed();
   void DestroyNow(Node& node);
   void DestroyNow(Component& component);
   void Clear(bool keptToo);
