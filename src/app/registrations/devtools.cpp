@@ -1,0 +1,7 @@
+#include "app/registrations/registrations.h"
+
+namespace qf::app {
+
+void RegisterDevtools(Container&) {}
+
+}  // namespace qf::app
