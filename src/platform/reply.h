@@ -5,6 +5,9 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/object.h"
+#include "engine/task/wait.h"
+
 namespace qf::platform {
 
 // An answer that the platform gives in a later frame, on the main thread. Copies share the answer.
@@ -19,6 +22,20 @@ class Reply {
   void Then(std::function<void(const T&)> handler) const {
     if (Ready()) return handler(Get());
     state_->handler = std::move(handler);
+  }
+
+  // The same, but the answer is dropped once `owner` is gone.
+  void Then(const Object* owner, std::function<void(const T&)> handler) const {
+    Then([id = owner->GetObjectId(), handler = std::move(handler)](const T& value) {
+      if (id.IsAlive()) handler(value);
+    });
+  }
+
+  // `T answer = co_await reply.Wait();`
+  Answer<T> Wait() const {
+    Answer<T> answer;
+    Then([answer](const T& value) { answer.Set(value); });
+    return answer;
   }
 
   // For the service that answers.

@@ -13,6 +13,10 @@ struct Settings {
   // because another key would make every saved file unreadable.
   static Settings FromBuildAndEnvironment();
 
+  // The game's page by the store's own link, or on the web while no such link is set.
+  std::string StoreAppPage() const;
+  std::string StoreWebPage() const;
+
   std::string cipherKey;     // 32 characters
   std::string cipherVector;  // 16 characters
 

@@ -1,0 +1,33 @@
+# The one home of keys, hosts, tokens and links; docs/settings.md explains each. The values here are for development.
+# They reach the game as platform::Settings, through a generated table that only one source file includes.
+set(settings_table "")
+macro(quillfen_setting field name value help)
+  set(${name} "${value}" CACHE STRING "${help}")
+  string(APPEND settings_table "{&Settings::${field}, \"${name}\", R\"setting(${${name}})setting\"},\n")
+endmacro()
+
+quillfen_setting(cipherKey QUILLFEN_CIPHER_KEY "quillfen-development-key-0123456" "Key of the saved files, 32 characters")
+quillfen_setting(cipherVector QUILLFEN_CIPHER_VECTOR "quillfen-dev-iv0" "Vector of the saved files, 16 characters")
+quillfen_setting(applicationId QUILLFEN_APPLICATION_ID "com.tarnwick.quillfen" "The game's id in the store")
+quillfen_setting(timeHost QUILLFEN_TIME_HOST "" "Base address of the world-time service")
+quillfen_setting(probeUrl QUILLFEN_PROBE_URL "" "Address that must answer for the device to count as online")
+quillfen_setting(remoteConfigUrl QUILLFEN_REMOTE_CONFIG_URL "" "Address of the remote configuration")
+quillfen_setting(backendTitleId QUILLFEN_BACKEND_TITLE_ID "quillfen" "The game's id at the cloud backend")
+quillfen_setting(attributionAppToken QUILLFEN_ATTRIBUTION_APP_TOKEN "dev-app-token" "App token; empty turns attribution off")
+quillfen_setting(attributionEventTokens QUILLFEN_ATTRIBUTION_EVENT_TOKENS "" "JSON object from event name to token")
+quillfen_setting(adSdkKey QUILLFEN_AD_SDK_KEY "dev-sdk-key" "Key of the advert service")
+quillfen_setting(openAdUnit QUILLFEN_AD_UNIT_OPEN "dev-unit-open" "Unit id of app-open adverts")
+quillfen_setting(bannerAdUnit QUILLFEN_AD_UNIT_BANNER "dev-unit-banner" "Unit id of the banner")
+quillfen_setting(interstitialAdUnit QUILLFEN_AD_UNIT_INTERSTITIAL "dev-unit-interstitial" "Unit id of interstitials")
+quillfen_setting(rewardedAdUnit QUILLFEN_AD_UNIT_REWARDED "dev-unit-rewarded" "Unit id of rewarded adverts")
+quillfen_setting(storeAppLink QUILLFEN_STORE_APP_LINK "" "The store's own link to a details page, without the query")
+quillfen_setting(storeWebLink QUILLFEN_STORE_WEB_LINK "https://store.example/details" "The same page on the web")
+
+string(LENGTH "${QUILLFEN_CIPHER_KEY}" key_length)
+string(LENGTH "${QUILLFEN_CIPHER_VECTOR}" vector_length)
+if(NOT key_length EQUAL 32 OR NOT vector_length EQUAL 16)
+  message(FATAL_ERROR "QUILLFEN_CIPHER_KEY must have 32 characters and QUILLFEN_CIPHER_VECTOR 16")
+endif()
+
+set(QUILLFEN_SETTINGS_DIR ${CMAKE_BINARY_DIR}/generated)
+file(CONFIGURE OUTPUT ${QUILLFEN_SETTINGS_DIR}/build_settings.inc CONTENT "@settings_table@" @ONLY)

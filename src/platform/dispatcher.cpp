@@ -1,0 +1,135 @@
+#include "platform/dispatcher.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <future>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace qf::platform {
+namespace {
+
+void RunLogged(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    log::Error("Platform: {}", error.what());
+  }
+}
+
+class SerialWorker {
+ public:
+  ~SerialWorker() {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  std::future<void> Post(std::function<void()> work) {
+    std::packaged_task<void()> job([work = std::move(work)] { RunLogged(work); });
+    auto done = job.get_future();
+    {
+      const std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+    return done;
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      auto job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<void()>> jobs_;
+  bool closing_ = false;
+  std::thread thread_{[this] { Work(); }};
+};
+
+struct PendingAnswer {
+  bool IsWorking() const {
+    return work.valid() && work.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  }
+
+  std::int64_t dueFrame = 0;
+  std::function<void()> deliver;
+  std::future<void> work;
+  bool onDisk = false;
+};
+
+}  // namespace
+
+struct Dispatcher::State {
+  bool lockStep = false;
+  std::atomic<bool> stopping = false;
+  std::int64_t frame = 0;
+  std::list<PendingAnswer> pending;
+  SerialWorker disk;
+};
+
+Dispatcher::Dispatcher(bool lockStep) : state_(std::make_unique<State>()) { state_->lockStep = lockStep; }
+
+Dispatcher::~Dispatcher() { Stop(); }
+
+void Dispatcher::Later(std::function<void()> action, int frames) {
+  state_->pending.push_back({state_->frame + std::max(frames, 1), std::move(action)});
+}
+
+void Dispatcher::Submit(Lane lane, std::function<void()> work, std::function<void()> deliver) {
+  const bool onDisk = lane == Lane::Disk;
+  auto done = onDisk ? state_->disk.Post(std::move(work))
+                     : std::async(std::launch::async, [work = std::move(work)] { RunLogged(work); });
+  state_->pending.push_back({state_->frame + kAnswerFrames, std::move(deliver), std::move(done), onDisk});
+}
+
+void Dispatcher::Write(std::function<void()> work) { state_->disk.Post(std::move(work)); }
+
+void Dispatcher::Pump() {
+  ++state_->frame;
+  bool diskBusy = false;  // keeps the disk lane's answers in order when a job ends in the middle of this loop
+  // An answer may ask for more. Those join the end of the list and are not due yet.
+  for (auto answer = state_->pending.begin(); answer != state_->pending.end();) {
+    const bool due = answer->dueFrame <= state_->frame;
+    if (due && state_->lockStep && answer->work.valid()) answer->work.wait();
+    if (!due || answer->IsWorking() || (answer->onDisk && diskBusy)) {
+      diskBusy |= answer->onDisk;
+      ++answer;
+      continue;
+    }
+    const auto deliver = std::move(answer->deliver);
+    answer = state_->pending.erase(answer);
+    log::Guarded("Platform answer", deliver);
+  }
+}
+
+void Dispatcher::Flush() {
+  state_->disk.Post([] {}).wait();
+}
+
+void Dispatcher::Stop() {
+  state_->stopping = true;
+  Flush();
+  state_->pending.clear();
+}
+
+bool Dispatcher::IsStopping() const { return state_->stopping; }
+
+}  // namespace qf::platform
