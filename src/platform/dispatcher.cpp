@@ -65,9 +65,7 @@ class SerialWorker {
 };
 
 struct PendingAnswer {
-  bool IsWorking() const {
-    return work.valid() && work.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-  }
+  bool IsWorking() const { return work.valid() && work.wait_for(std::chrono::seconds(0)) != std::future_status::ready; }
 
   std::int64_t dueFrame = 0;
   std::function<void()> deliver;

@@ -210,7 +210,7 @@ Leaderboard BackendServer::Ranking(const std::string& statistic, int version) {
   }
   // Real players come first in the list, and so win ties.
   std::ranges::stable_sort(board, std::greater(), &LeaderboardEntry::statValue);
-  for (int position = 0; LeaderboardEntry& entry : board) entry.position = position++;
+  for (int position = 0; LeaderboardEntry & entry : board) entry.position = position++;
   return board;
 }
 

@@ -11,7 +11,9 @@ Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close
   Check(code);
 }
 
-void Database::Execute(const char* script) { Check(sqlite3_exec(connection_.get(), script, nullptr, nullptr, nullptr)); }
+void Database::Execute(const char* script) {
+  Check(sqlite3_exec(connection_.get(), script, nullptr, nullptr, nullptr));
+}
 
 std::vector<Database::Row> Database::Query(const char* sql, std::initializer_list<Parameter> parameters) {
   sqlite3_stmt* statement = nullptr;

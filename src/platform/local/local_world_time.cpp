@@ -35,9 +35,9 @@ class LocalWorldTime final : public WorldTime {
     const auto offset = path == kTokyoPath ? kTokyoOffset : context_.clock.LocalOffset();
     const auto minutes = std::chrono::abs(offset) / 1min;
     const std::string local = date::format("%FT%T", context_.clock.UtcNow() + offset);
-    return {WebResult::Success, kHttpOk,
-            fmt::format(R"({{"datetime":"{}{}{:02}:{:02}"}})", local, offset < 0s ? '-' : '+', minutes / 60,
-                        minutes % 60)};
+    return {
+        WebResult::Success, kHttpOk,
+        fmt::format(R"({{"datetime":"{}{}{:02}:{:02}"}})", local, offset < 0s ? '-' : '+', minutes / 60, minutes % 60)};
   }
 
   const LocalContext& context_;

@@ -13,8 +13,8 @@ namespace {
 constexpr std::array kFirstHalves = {"Amber", "Brass", "Cedar",  "Dizzy", "Ember", "Fuzzy", "Ginger", "Hazel",
                                      "Ivory", "Jolly", "Knotty", "Lucky", "Maple", "Nifty", "Oaken",  "Pepper",
                                      "Quick", "Rusty", "Sunny",  "Tiny",  "Witty", "Zesty", "Mossy"};
-constexpr std::array kSecondHalves = {"Otter", "Bolt",  "Finch", "Rivet", "Badger", "Plank", "Wren",
-                                      "Cog",   "Panda", "Acorn", "Fox",   "Spanner", "Moth", "Pebble",
+constexpr std::array kSecondHalves = {"Otter", "Bolt",  "Finch", "Rivet",  "Badger",  "Plank", "Wren",
+                                      "Cog",   "Panda", "Acorn", "Fox",    "Spanner", "Moth",  "Pebble",
                                       "Heron", "Tack",  "Lynx",  "Chisel", "Robin"};
 
 // A score is a count of won levels. The best rival ends near this, which a keen player beats in a week.
