@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace qf::inline engine {
 
 /// Red, green, blue, alpha.
 using Pixel = std::array<std::uint8_t, 4>;
+
+constexpr std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
+constexpr Pixel ToPixel(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 /// A picture in memory, top row first.
 struct Bitmap {

@@ -27,14 +27,14 @@ class DrawList {
   /// The values that all corners of a quad share; the shaders read them as three groups of four bytes.
   struct Style {
     Pixel color{};
-    std::uint8_t sampler = kNoSampler, grainSampler = kNoSampler, glyphEdge = 0, additive = 0;
+    std::uint8_t sampler = kNoSampler, stain = 0, glyphEdge = 0, additive = 0;
     std::uint8_t grey = 0, flash = 0, dissolve = 0, shine = 0;
   };
 
   struct Vertex {
     Vec2 position;
     Vec2 texel;
-    Vec2 detail;  // The grain's texel, or the point within the picture from 0 to 1.
+    Vec2 place;  // Within the whole picture, from 0 to 1.
     Style style;
   };
 
@@ -63,7 +63,7 @@ class DrawList {
     bool operator==(const Batch&) const = default;
   };
 
-  void Build(Scene& scene);
+  void Build(const Scene& scene);
 
   /// True when both would paint the same picture.
   bool operator==(const DrawList& other) const;

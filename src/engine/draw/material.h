@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/draw/sprite.h"
-
 namespace qf::inline engine {
 
 /// The effects that one picture is drawn with. Every amount runs from 0, none, to 1.
@@ -11,8 +9,8 @@ struct Material {
   float dissolve = 0;  // Burns away with a glowing edge.
   float shine = 0;     // How far a band of light has crossed the picture; it is out of sight at both ends.
   bool additive = false;
-  /// Multiplied into the picture, centred on it and enlarged only as far as it must be to cover it. Excludes `shine`.
-  Sprite grain;
+  /// The colour stains a grey picture: mid grey becomes the colour, while black and white stay as they are.
+  bool stain = false;
 };
 
 }  // namespace qf::inline engine

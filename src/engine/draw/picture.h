@@ -25,6 +25,8 @@ struct Picture {
 
   void Read(const Attributes& attributes);
 
+  /// The texel at a point of the picture as it is shown, from (0, 0) to (1, 1). There must be a sprite.
+  Vec2 TexelAt(Vec2 at) const { return sprite.Frame()->TexelAt({flipX ? 1 - at.x : at.x, flipY ? 1 - at.y : at.y}); }
   /// The part of `rect` that is painted.
   Rect Bounds(const Rect& rect) const;
   /// The borders' widths in a rectangle of that size. They shrink together when it is too small for them.

@@ -61,5 +61,7 @@ class Sprite {
 
 /// The sprite that a template's attribute names, or `fallback` without the attribute. An unknown name is a load error.
 Sprite ReadSprite(const Attributes& attributes, std::string_view key, Sprite fallback = {});
+/// The same for a name that was read already, such as one of a list.
+Sprite RequireSprite(const Attributes& attributes, std::string_view name);
 
 }  // namespace qf::inline engine

@@ -53,6 +53,7 @@ class ParticleSystem : public Drawable {
     const SpriteFrame* frame;
   };
 
+  bool HasWorkLeft() const;
   void Begin();
   void Advance(float seconds);
   void RunEmitter(float seconds);

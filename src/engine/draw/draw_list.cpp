@@ -1,0 +1,112 @@
+#include "engine/draw/draw_list.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/draw/camera.h"
+#include "engine/draw/canvas_group.h"
+#include "engine/draw/drawable.h"
+#include "engine/draw/mask.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/sprite.h"
+#include "engine/scene/scene.h"
+
+namespace qf::inline engine {
+namespace {
+
+static_assert(sizeof(DrawList::Vertex) == 3 * sizeof(Vec2) + 12, "Vertices are compared as bytes: no padding");
+
+template <class T>
+const T* EnabledRole(const Node& node, Role role) {
+  const T* component = node.GetRole<T>(role);
+  return component && component->IsEnabled() ? component : nullptr;
+}
+
+// Eight bits of layer, then 32 of order, then 24 of arrival.
+std::uint64_t SortKey(const Sorting& sorting, std::size_t arrival) {
+  const auto layer = static_cast<std::uint64_t>(sorting.layer + 128);
+  const auto order = static_cast<std::uint64_t>(static_cast<std::int64_t>(sorting.order) - INT32_MIN);
+  return layer << 56 | order << 24 | arrival;
+}
+
+void Paint(const Drawable& drawable, Painter& painter) {
+  painter.SetSpace(drawable.GetNode().WorldMatrix());
+  drawable.Draw(painter);
+}
+
+}  // namespace
+
+void DrawList::Build(const Scene& scene) {
+  vertices_.clear();
+  batches_.clear();
+  const Node& canvas = scene.Canvas();
+  canvasSize_ = canvas.Size();
+  const Rect screen{canvasSize_ * -0.5f, canvasSize_ * 0.5f};
+  background_ = ToPixel(Camera::Main() ? Camera::Main()->Background() : Color{0, 0, 0});
+
+  Painter painter(*this,
+                  {.rootToCanvas = Camera::MainWorldToCanvas(), .unit = 1 / kDesignUnitsPerWorldUnit, .clip = screen});
+  DrawSorted(scene.World(), painter);
+  painter.GetState() = {.clip = screen};
+  DrawCanvas(canvas, painter);
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+  return canvasSize_ == other.canvasSize_ && background_ == other.background_ && batches_ == other.batches_ &&
+         vertices_.size() == other.vertices_.size() &&
+         (vertices_.empty() ||
+          std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(Vertex)) == 0);
+}
+
+void DrawList::DrawCanvas(const Node& node, Painter& painter) {
+  const auto* group = EnabledRole<CanvasGroup>(node, Role::Group);
+  const auto* mask = EnabledRole<Mask>(node, Role::Mask);
+  const auto* drawable = EnabledRole<Drawable>(node, Role::Visual);
+  if ((group && group->Alpha() <= 0) || node.Scale().x == 0 || node.Scale().y == 0) return;
+
+  Painter::State& state = painter.GetState();
+  const auto inherited = group || mask ? std::optional(state) : std::nullopt;
+  if (group) {
+    state.alpha *= Clamp01(group->Alpha());
+    state.grey = std::max(state.grey, group->Grey());
+  }
+  if (drawable && !(mask && mask->HidesGraphic())) Paint(*drawable, painter);
+  if (mask) mask->Apply(painter);
+  if (!IsEmpty(state.clip)) {
+    for (const auto& child : node.Children()) {
+      if (child->IsActiveSelf()) DrawCanvas(*child, painter);
+    }
+  }
+  if (inherited) state = *inherited;
+}
+
+// `sorted_` is used as a stack: a group's members lie above the entries of the groups around it.
+void DrawList::DrawSorted(const Node& root, Painter& painter) {
+  const std::size_t begin = sorted_.size();
+  Collect(root, true);
+  const std::size_t end = sorted_.size();
+  std::ranges::sort(sorted_.begin() + begin, sorted_.end(), {}, &Sorted::key);
+  for (std::size_t i = begin; i < end; ++i) {
+    if (const Node* group = sorted_[i].group) {
+      DrawSorted(*group, painter);
+    } else {
+      Paint(*sorted_[i].drawable, painter);
+    }
+  }
+  sorted_.resize(begin);
+}
+
+void DrawList::Collect(const Node& node, bool isRoot) {
+  if (const auto* group = isRoot ? nullptr : EnabledRole<SortingGroup>(node, Role::Sorting)) {
+    sorted_.push_back({SortKey(group->GetSorting(), sorted_.size()), nullptr, &node});
+    return;
+  }
+  if (const auto* drawable = EnabledRole<Drawable>(node, Role::Visual)) {
+    sorted_.push_back({SortKey(drawable->GetSorting(), sorted_.size()), drawable, nullptr});
+  }
+  for (const auto& child : node.Children()) {
+    if (child->IsActiveSelf()) Collect(*child, false);
+  }
+}
+
+}  // namespace qf::inline engine

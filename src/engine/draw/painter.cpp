@@ -1,0 +1,129 @@
+#include "engine/draw/painter.h"
+
+#include <algorithm>
+
+namespace qf::inline engine {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+// About a sixth of the canvas. Painting more than this with a dearer shader than it needs costs a software rasteriser
+// more than another draw call does.
+constexpr float kLargeArea = 400'000;
+
+// What is left of a quad after cuts along the four sides of a rectangle.
+struct Polygon {
+  // Each cut of a convex shape adds one corner at most; the rest is slack for a twisted quad.
+  std::array<Vertex, 12> corners;
+  std::size_t count = 0;
+
+  void Add(const Vertex& corner) {
+    if (count < corners.size()) corners[count++] = corner;
+  }
+
+  Polygon Cut(Vec2 inwards, Vec2 pointOnEdge) const {
+    Polygon kept;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Vertex& from = corners[i];
+      const Vertex& to = corners[(i + 1) % count];
+      const float fromDepth = Dot(from.position - pointOnEdge, inwards);
+      const float toDepth = Dot(to.position - pointOnEdge, inwards);
+      if (fromDepth >= 0) kept.Add(from);
+      if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+      const float share = fromDepth / (fromDepth - toDepth);
+      kept.Add({Lerp(from.position, to.position, share), Lerp(from.texel, to.texel, share),
+                Lerp(from.place, to.place, share), from.style});
+    }
+    return kept;
+  }
+};
+
+}  // namespace
+
+void Painter::ClipTo(const Rect& canvasRect) { state_.clip = Intersection(state_.clip, canvasRect); }
+
+bool Painter::Begin(const TexturePage* page, Color color, const Material& material, const Rect& bounds) {
+  style_ = {.stain = material.stain,
+            .additive = ToByte(material.additive),
+            .grey = ToByte(std::max(material.grey, state_.grey)),
+            .flash = ToByte(material.flash),
+            .dissolve = ToByte(material.dissolve),
+            .shine = ToByte(material.shine)};
+  SetColor(color);
+  if (style_.color[3] == 0 || material.dissolve >= 1 || IsEmpty(bounds)) return false;
+
+  const Rect onCanvas = TransformedBounds(transform_, bounds);
+  const Rect seen = Intersection(onCanvas, state_.clip);
+  if (IsEmpty(seen)) return false;
+  crossesClip_ = seen != onCanvas;
+  bounds_ = crop_ = bounds;
+
+  const bool hasEffects = style_.stain || style_.grey || style_.flash || style_.dissolve || style_.shine;
+  const float area = seen.Size().x * seen.Size().y;
+  DrawList::Batch& batch = BatchFor(page, hasEffects, area);
+  batch.hasEffects |= hasEffects;
+  batch.area += area;
+  if (page) {
+    const auto used = batch.pages.begin() + batch.pageCount;
+    const auto slot = std::find(batch.pages.begin(), used, page);
+    if (slot == used) batch.pages[batch.pageCount++] = page;
+    style_.sampler = slot - batch.pages.begin();
+  }
+  return true;
+}
+
+DrawList::Batch& Painter::BatchFor(const TexturePage* page, bool hasEffects, float area) {
+  if (!list_.batches_.empty()) {
+    DrawList::Batch& last = list_.batches_.back();
+    const bool addsPage = page && std::ranges::find(last.pages, page) == last.pages.end();
+    const int pageCount = last.pageCount + addsPage;
+    const bool burdensBatch = last.area > kLargeArea && (addsPage || hasEffects > last.hasEffects);
+    const bool burdensPicture = area > kLargeArea && (pageCount > (page ? 1 : 0) || last.hasEffects > hasEffects);
+    if (pageCount <= DrawList::kMaxTextures && !burdensBatch && !burdensPicture && last.masking == state_.masking) {
+      return last;
+    }
+  }
+  return list_.batches_.emplace_back(
+      DrawList::Batch{.firstQuad = static_cast<int>(list_.vertices_.size() / 4), .masking = state_.masking});
+}
+
+void Painter::SetColor(Color color) { style_.color = ToPixel(color.WithAlpha(color.a * state_.alpha)); }
+
+void Painter::SetGlyphEdge(float edge) { style_.glyphEdge = std::max<std::uint8_t>(ToByte(edge), 1); }
+
+void Painter::AddRect(const Rect& rect, const Rect& texels) {
+  const Rect kept = Intersection(rect, crop_);
+  if (IsEmpty(kept)) return;
+  if (kept == rect) return AddQuad(CornersOf(rect), CornersOf(texels));
+  const auto texelAt = [&](Vec2 point) { return texels.min + Quotient(point - rect.min, rect.Size()) * texels.Size(); };
+  AddQuad(CornersOf(kept), CornersOf({texelAt(kept.min), texelAt(kept.max)}));
+}
+
+void Painter::AddQuad(const Corners& points, const Corners& texels) {
+  Quad quad;
+  for (std::size_t i = 0; i < quad.size(); ++i) {
+    const Vec2 place = style_.shine ? Quotient(points[i] - bounds_.min, bounds_.Size()) : Vec2{};
+    quad[i] = {transform_.Point(points[i]), texels[i], place, style_};
+  }
+  const auto isInside = [this](const Vertex& corner) { return state_.clip.Contains(corner.position); };
+  if (crossesClip_ && !std::ranges::all_of(quad, isInside)) return AddClipped(quad);
+  Push(quad);
+}
+
+// Cutting the quads here, and not with the scissor, lets clipped and unclipped things share a draw call.
+void Painter::AddClipped(const Quad& quad) {
+  const Rect& clip = state_.clip;
+  const Polygon whole{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
+  const auto [corners, count] =
+      whole.Cut({1, 0}, clip.min).Cut({0, 1}, clip.min).Cut({-1, 0}, clip.max).Cut({0, -1}, clip.max);
+  for (std::size_t i = 1; i + 1 < count; i += 2) {
+    Push({corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, count - 1)]});
+  }
+}
+
+void Painter::Push(const Quad& quad) {
+  list_.vertices_.insert(list_.vertices_.end(), quad.begin(), quad.end());
+  ++list_.batches_.back().quadCount;
+}
+
+}  // namespace qf::inline engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "engine/draw/draw_list.h"
+#include "engine/draw/material.h"
+#include "engine/draw/rect_math.h"
+
+namespace qf::inline engine {
+
+/// Turns what drawables describe into the quads and batches of a draw list: transforms, fades, culls and clips them.
+class Painter {
+ public:
+  /// Anticlockwise from the lower left.
+  using Corners = std::array<Vec2, 4>;
+
+  /// What a subtree inherits.
+  struct State {
+    Affine rootToCanvas;
+    float unit = 1;
+    float alpha = 1;
+    float grey = 0;
+    Rect clip;
+    DrawList::Masking masking;
+  };
+
+  Painter(DrawList& list, const State& state) : list_(list), state_(state) {}
+
+  State& GetState() { return state_; }
+  /// The length of one design unit here: 1 in the canvas, less in the world.
+  float Unit() const { return state_.unit; }
+
+  /// Points that follow are in this space, which is given as a node's world matrix is.
+  void SetSpace(const Affine& worldMatrix) { transform_ = state_.rootToCanvas * worldMatrix; }
+  void ClipTo(const Rect& canvasRect);
+
+  /// Starts a picture that stays within `bounds`. False when none of it would be seen: add nothing then.
+  bool Begin(const TexturePage* page, Color color, const Material& material, const Rect& bounds);
+  /// Until the next `Begin`:
+  void SetColor(Color color);
+  /// The quads are glyphs, whose edge lies at this value of their distance field.
+  void SetGlyphEdge(float edge);
+  /// Nothing is painted outside this rectangle. Holds for `AddRect` only.
+  void CropTo(const Rect& rect) { crop_ = rect; }
+
+  /// `texels.min` belongs to the rectangle's lower left corner, and `texels.max` to its upper right.
+  void AddRect(const Rect& rect, const Rect& texels);
+  void AddQuad(const Corners& points, const Corners& texels);
+
+ private:
+  using Quad = std::array<DrawList::Vertex, 4>;
+
+  DrawList::Batch& BatchFor(const TexturePage* page, bool hasEffects, float area);
+  void AddClipped(const Quad& quad);
+  void Push(const Quad& quad);
+
+  DrawList& list_;
+  State state_;
+  Affine transform_;
+  DrawList::Style style_;
+  Rect bounds_;
+  Rect crop_;
+  bool crossesClip_ = false;
+};
+
+}  // namespace qf::inline engine

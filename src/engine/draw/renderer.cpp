@@ -1,0 +1,224 @@
+#include "engine/draw/renderer.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+#include "engine/assets/assets.h"
+#include "engine/draw/rect_math.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/font.h"
+
+namespace qf::inline engine {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+constexpr int kMaskUnit = DrawList::kMaxTextures;
+constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+// How much a glyph's distance value changes across the whole font sheet.
+constexpr float kGlyphFieldSlope = Font::kSheetSize / (2.f * Font::kSpreadPixels);
+
+std::string ReadShader(const std::string& path) {
+  std::optional<std::string> text = Assets::Get().Read(path);
+  if (!text) throw std::runtime_error("Cannot read the shader " + path);
+  return std::move(*text);
+}
+
+void AttachShader(GLuint program, GLenum stage, const std::string& source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  std::array<char, 1024> log{};
+  glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  if (!compiled) throw std::runtime_error(fmt::format("A shader does not compile: {}", log.data()));
+}
+
+void DescribeAttribute(GLuint location, int count, GLenum type, bool normalised, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, normalised, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+void Clear(Pixel color) {
+  glClearColor(color[0] / 255.f, color[1] / 255.f, color[2] / 255.f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Rect Letterbox(Vec2 canvasSize, Vec2 windowSize) {
+  const float scale = std::min(windowSize.x / canvasSize.x, windowSize.y / canvasSize.y);
+  const Vec2 size{std::round(canvasSize.x * scale), std::round(canvasSize.y * scale)};
+  const Vec2 corner{std::floor((windowSize.x - size.x) / 2), std::floor((windowSize.y - size.y) / 2)};
+  return {corner, corner + size};
+}
+
+Renderer::Renderer()
+    : vertexSource_(ReadShader("shaders/quad.vert")), fragmentSource_(ReadShader("shaders/quad.frag")) {
+  ProgramFor({});
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  DescribeAttribute(0, 2, GL_FLOAT, false, offsetof(Vertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, false, offsetof(Vertex, texel));
+  DescribeAttribute(2, 2, GL_FLOAT, false, offsetof(Vertex, place));
+  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, style.color));
+  DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(Vertex, style.sampler));
+  DescribeAttribute(5, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, style.grey));
+}
+
+Renderer::~Renderer() {
+  for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void Renderer::Draw(const DrawList& list, Vec2 windowSize) {
+  glDisable(GL_SCISSOR_TEST);
+  Clear({});
+  if (list.CanvasSize() == Vec2{}) return;
+
+  const Rect view = Letterbox(list.CanvasSize(), windowSize);
+  const Vec2 size = view.Size();
+  glViewport(view.min.x, view.min.y, size.x, size.y);
+  glScissor(view.min.x, view.min.y, size.x, size.y);
+  glEnable(GL_SCISSOR_TEST);
+  Clear(list.Background());
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Upload(list.Vertices());
+  for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, list.CanvasSize());
+  glDisable(GL_SCISSOR_TEST);
+  textures_.EndFrame();
+}
+
+Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {
+  Bitmap bitmap{static_cast<int>(size.x), static_cast<int>(size.y)};
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+
+  GLuint frame = 0, surface = 0;
+  glGenRenderbuffers(1, &surface);
+  glBindRenderbuffer(GL_RENDERBUFFER, surface);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, bitmap.width, bitmap.height);
+  glGenFramebuffers(1, &frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface);
+  Draw(list, size);
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glDeleteFramebuffers(1, &frame);
+  glDeleteRenderbuffers(1, &surface);
+
+  // GL's rows run upwards.
+  const auto row = [&](int y) { return bitmap.pixels.begin() + y * bitmap.width; };
+  for (int y = 0; y < bitmap.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+  return bitmap;
+}
+
+const Renderer::Program& Renderer::ProgramFor(const DrawList::Batch& batch) {
+  const int masked = batch.masking.shape ? 2 : batch.masking.softness != Vec2{} ? 1 : 0;
+  const Variant variant{batch.pageCount > 2 ? DrawList::kMaxTextures : batch.pageCount, batch.hasEffects, masked};
+  const auto known = programs_.find(variant);
+  return known != programs_.end() ? known->second : programs_[variant] = Link(variant);
+}
+
+Renderer::Program Renderer::Link(const Variant& variant) const {
+  const auto [textures, effects, masked] = variant;
+  const std::string head = fmt::format(
+      "#version 300 es\n#define TEXTURES {}\n#define EFFECTS {:d}\n#define MASKED {}\n#define GLYPH_FIELD_SLOPE {:f}\n",
+      textures, effects, masked, kGlyphFieldSlope);
+  const GLuint name = glCreateProgram();
+  AttachShader(name, GL_VERTEX_SHADER, head + vertexSource_);
+  AttachShader(name, GL_FRAGMENT_SHADER, head + fragmentSource_);
+  glLinkProgram(name);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(name, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("The shaders do not link");
+
+  const auto find = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
+  constexpr std::array<GLint, DrawList::kMaxTextures> kUnits{0, 1, 2, 3};
+  glUseProgram(name);
+  glUniform1iv(find("uTextures"), kUnits.size(), kUnits.data());
+  glUniform1i(find("uMask"), kMaskUnit);
+  return {.name = name,
+          .canvasToClip = find("uCanvasToClip"),
+          .pageSizes = find("uPageSizes"),
+          .softRect = find("uSoftRect"),
+          .softness = find("uSoftness"),
+          .canvasToMask = find("uCanvasToMask"),
+          .maskStops = find("uMaskStops"),
+          .maskUvs = find("uMaskUvs"),
+          .maskCutOut = find("uMaskCutOut")};
+}
+
+void Renderer::Upload(std::span<const Vertex> vertices) {
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  if (vertices.size() / 4 <= indexedQuads_) return;
+
+  indexedQuads_ = std::bit_ceil(vertices.size() / 4);
+  std::vector<GLuint> indices;
+  for (GLuint quad = 0; quad < indexedQuads_; ++quad) {
+    for (const GLuint corner : kQuadIndices) indices.push_back(quad * 4 + corner);
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+}
+
+void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize) {
+  const Program& program = ProgramFor(batch);
+  glUseProgram(program.name);
+  std::array<Vec2, DrawList::kMaxTextures> pageSizes;
+  pageSizes.fill({1, 1});
+  for (int i = 0; i < batch.pageCount; ++i) pageSizes[i] = textures_.Bind(*batch.pages[i], i);
+  glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
+  glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
+  SetMasking(program, batch.masking);
+  glDrawElements(GL_TRIANGLES, batch.quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(batch.firstQuad * sizeof(kQuadIndices)));
+}
+
+void Renderer::SetMasking(const Program& program, const DrawList::Masking& masking) {
+  const Rect& soft = masking.softRect;
+  glUniform4f(program.softRect, soft.min.x, soft.min.y, soft.max.x, soft.max.y);
+  glUniform2f(program.softness, masking.softness.x, masking.softness.y);
+  if (!masking.shape) return;
+
+  const SpriteFrame& shape = *masking.shape;
+  const Vec2 pageSize = textures_.Bind(*shape.page, kMaskUnit);
+  const std::array columns{masking.canvasToShape.xAxis, masking.canvasToShape.yAxis, masking.canvasToShape.origin};
+  glUniformMatrix3x2fv(program.canvasToMask, 1, GL_FALSE, &columns[0].x);
+  glUniform1f(program.maskCutOut, masking.cutOut);
+
+  const Vec2 one{1, 1};
+  const std::array<Vec2, 4> stops{Vec2{}, masking.shapeSliceLow, one - masking.shapeSliceHigh, one};
+  const std::array<Vec2, 4> sliced{Vec2{}, Quotient(shape.sliceLow, shape.size),
+                                   one - Quotient(shape.sliceHigh, shape.size), one};
+  const bool isSliced = masking.shapeSliceLow != Vec2{} || masking.shapeSliceHigh != Vec2{};
+  std::array<float, 8> stopsByAxis, uvsByAxis;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 uv = Quotient(shape.TexelAt(isSliced ? sliced[i] : stops[i]), pageSize);
+    stopsByAxis[i] = stops[i].x;
+    stopsByAxis[i + 4] = stops[i].y;
+    uvsByAxis[i] = uv.x;
+    uvsByAxis[i + 4] = uv.y;
+  }
+  glUniform4fv(program.maskStops, 2, stopsByAxis.data());
+  glUniform4fv(program.maskUvs, 2, uvsByAxis.data());
+}
+
+}  // namespace qf::inline engine
