@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/tween/ease.h"
+#include "foundation/pool/generic_pool.h"
+#include "ui/elements/base_notify.h"
+
+namespace qf::ui {
+
+// One toast line: it rises while it fades in, rests, and fades out.
+class UIMessage : public Component {
+ public:
+  void Show(std::string_view text, Action onDone);
+
+ protected:
+  void Configure(const Attributes& attributes) override;
+
+ private:
+  Handle<Node> panel_;
+  Vec2 initialPosition_;
+  float rise_ = 140;
+  float duration_ = 0.4f;
+  float restTime_ = 1.3f;
+};
+
+class UIMessagePool : public GenericPool<UIMessage> {};
+
+// The toast. Its data is a `std::string`; each show starts a line of its own. See `ShowToast`.
+class MessageNotify : public BaseNotify {
+ protected:
+  void Configure(const Attributes& attributes) override;
+  void OnShow(const std::any& data) override;
+  void OnHidden() override { messagePool_->Clear(); }
+
+ private:
+  Handle<UIMessagePool> messagePool_;
+  float hideAfterDuration_ = 5;
+  TaskHandle hideTimer_;
+};
+
+}  // namespace qf::ui
