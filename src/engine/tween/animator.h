@@ -9,7 +9,7 @@
 namespace qf::inline engine {
 
 /// Plays animations that are written in a template: named states of keyframed tracks. See docs/canvas.md.
-/// It stands still while disabled or inactive, and goes on from there afterwards.
+/// It stands still while disabled or inactive. A state that plays by itself starts afresh each time it is enabled.
 class Animator : public Component {
  public:
   Animator();
@@ -27,7 +27,7 @@ class Animator : public Component {
   void SetTrigger(std::string_view trigger);
   /// Stops where it stands.
   void Stop();
-  /// Back to the first frame of the first state, which plays again if it plays by itself.
+  /// Undoes every state, and takes the first frame of the one that plays by itself (which plays again) or the first.
   void Rebind();
 
   bool IsPlaying() const { return playing_; }
@@ -42,32 +42,39 @@ class Animator : public Component {
   /// An <event> has been passed; gives its name.
   Signal<const std::string&> EventReached;
 
+  void EndActivities() override;
+
  protected:
   void Configure(const Attributes& attributes) override;
   void OnEnable() override;
   void Update() override;
 
  private:
+  struct Binding;
   struct Track;
   struct State;
 
   State ReadState(const Attributes& source);
+  void ReadIdleMotions(const Attributes& source);
+  std::size_t Bind(const Attributes& source, Node& node, std::string_view name);
   void ReadTracks(const Attributes& source, State& state);
   const State* FindState(std::string_view name) const;
-  void Begin(const State* state, bool backwards, Action onEnd);
-  void Pose() const;
-  void RaiseEvents(float from, float to);
+  const State* AutoState() const;
+  void Begin(std::string_view name, bool backwards, Action onEnd);
+  void Begin(const State& state, bool backwards, Action onEnd);
+  void Pose();
+  void RaiseEvents(double from, double to);
   void Finish();
 
+  std::vector<Binding> bindings_;
   std::vector<State> states_;
   const State* current_ = nullptr;
   Action onEnd_;
-  float time_ = 0;
+  double time_ = 0;
+  /// Tells that a listener has played another state meanwhile.
   int playCount_ = 0;
   bool playing_ = false;
   bool backwards_ = false;
-  bool autoPlay_ = true;
-  bool restartOnEnable_ = false;
   bool unscaled_ = false;
 };
 

@@ -57,6 +57,12 @@ std::optional<Curve> Curve::Parse(std::string_view text, Ease ease) {
   return Curve(std::move(keys));
 }
 
+float Curve::Held(float time) const {
+  if (keys_.empty()) return 0;
+  const auto next = std::ranges::upper_bound(keys_, time, {}, &Keyframe::time);
+  return (next == keys_.begin() ? next : next - 1)->value;
+}
+
 float Curve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
   const auto next = std::ranges::upper_bound(keys_, time, {}, &Keyframe::time);

@@ -28,6 +28,8 @@ class Curve {
 
   /// An empty curve is 0 everywhere.
   float Evaluate(float time) const;
+  /// The value of the last key that has been reached, for what switches and does not glide.
+  float Held(float time) const;
   float EndTime() const { return keys_.empty() ? 0 : keys_.back().time; }
   bool Empty() const { return keys_.empty(); }
 
