@@ -11,6 +11,7 @@ Task<> AppServicesInitializer::Check() {
   const auto reply = platform::Platform::Current().AppServices().CheckDependencies();
   co_await Until([&reply] { return reply.Ready(); });
   status_ = reply.Get();
+  isChecked_ = true;
   isInitialized_ = status_ == platform::DependencyStatus::Available;
   if (!isInitialized_) log::Error("DependencyStatus err: {}", NameOf(status_));
   DependenciesChecked(status_);

@@ -14,6 +14,8 @@ class AppServicesInitializer : public Actor {
 
   void CheckDependencies();
 
+  // The check has ended, one way or the other.
+  bool IsChecked() const { return isChecked_; }
   // Only after a successful check.
   bool IsInitialized() const { return isInitialized_; }
   platform::DependencyStatus DependencyStatus() const { return status_; }
@@ -25,6 +27,7 @@ class AppServicesInitializer : public Actor {
   Task<> Check();
 
   platform::DependencyStatus status_ = platform::DependencyStatus::UnavailableOther;
+  bool isChecked_ = false;
   bool isInitialized_ = false;
 };
 
