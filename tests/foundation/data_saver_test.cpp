@@ -1,0 +1,251 @@
+#include "foundation/save/data_saver.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <future>
+#include <random>
+
+#include "foundation/bus/event_bus.h"
+#include "foundation/records/user_data.h"
+#include "foundation/runtime_fixture.h"
+#include "foundation/save/file_security.h"
+#include "foundation/scope/container.h"
+#include "platform/dispatcher.h"
+#include "platform/files.h"
+
+namespace qf {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr char kMain[] = "userdata.dat";
+constexpr char kBackup[] = "userdata_backup.dat";
+
+// The real disk, with one change failing; a failed write leaves half its bytes behind.
+class FailingFiles : public platform::Files {
+ public:
+  explicit FailingFiles(std::string folder) : disk_(platform::OpenDiskFiles(std::move(folder))) {}
+
+  std::string PathOf(const std::string& name) const override { return disk_->PathOf(name); }
+  bool Exists(const std::string& name) const override { return disk_->Exists(name); }
+  std::string Read(const std::string& name) const override { return disk_->Read(name); }
+  void Append(const std::string& name, std::string_view bytes) override { disk_->Append(name, bytes); }
+  void Remove(const std::string& name) override { disk_->Remove(name); }
+  void Write(const std::string& name, std::string_view bytes) override {
+    disk_->Write(name, bytes.substr(0, bytes.size() / 2));
+    Step();
+    disk_->Write(name, bytes);
+  }
+  void Sync(const std::string& name) override {
+    Step();
+    disk_->Sync(name);
+  }
+  void Rename(const std::string& from, const std::string& to) override {
+    Step();
+    disk_->Rename(from, to);
+  }
+
+  std::atomic<int> stepsUntilFailure = -1;
+
+ private:
+  void Step() {
+    if (stepsUntilFailure-- == 0) throw platform::FileError("disk full");
+  }
+
+  std::unique_ptr<platform::Files> disk_;
+};
+
+class DataSaverTest : public RuntimeTest, public LoadErrorReporter {
+ protected:
+  bool IsSDKsInitialized() const override { return isAnalyticsReady_; }
+  void LogLoadDataError(const std::string& dataType) override { reported_.push_back(dataType); }
+
+  // Starts the game's saver afresh, and gives the level that it loaded.
+  int StartSaver(bool backup = true) {
+    Restart();
+    reported_.clear();
+    Container::Get().RegisterInstance<LoadErrorReporter>(*this);
+    Add<DataSaver>(DataType::UserData, backup);
+    RunFrames(2);
+    return UserData::Shared().CurrentLevel;
+  }
+
+  static void Save(int level) {
+    UserData::Shared().CurrentLevel = level;
+    Broadcast<ListenType::SaveData>(DataType::UserData);
+  }
+
+  std::string Encrypted(const std::string& text) const {
+    return ZKFileSecurity::Encrypt(text, def_.settings.cipherKey, def_.settings.cipherVector);
+  }
+
+  void Put(const char* name, const std::optional<std::string>& bytes) {
+    bytes ? platform_->Files().Write(name, *bytes) : platform_->Files().Remove(name);
+  }
+
+  bool isAnalyticsReady_ = true;
+  std::vector<std::string> reported_;
+};
+
+TEST_F(DataSaverTest, AFirstStartWritesTheMainFileAndTheBackupTwoMinutesLater) {
+  EXPECT_EQ(StartSaver(), 1);
+  EXPECT_THAT(RecordFile(DataType::UserData).Read(), StartsWith(R"({"CurrentLevel":1,"IsLastLevel":false,)"));
+  EXPECT_THAT(reported_, IsEmpty());
+  EXPECT_THAT(log::Errors(), IsEmpty());
+
+  UserData::Shared().CurrentLevel = 9;
+  Broadcast<ListenType::SaveData>(DataType::PiggyBank);
+  RunFor(119);
+  platform_->FlushWrites();
+  EXPECT_FALSE(platform_->Files().Exists(kBackup));
+  RunFor(2);
+  platform_->FlushWrites();
+  EXPECT_THAT(RecordFile(DataType::UserData, RecordCopy::Backup).Read(), StartsWith(R"({"CurrentLevel":9,)"));
+  EXPECT_EQ(StartSaver(), 1) << "nothing asked for the main file to be saved, and quitting does not";
+}
+
+TEST_F(DataSaverTest, SavesAreSnapshotsAndTheLastOneAskedForIsFinishedOnExit) {
+  StartSaver();
+  std::promise<void> diskIsFree;
+  platform_->Dispatcher().Write([busy = diskIsFree.get_future().share()] { busy.wait(); });
+  Save(2);
+  Save(3);
+  UserData::Shared().CurrentLevel = 4;
+  diskIsFree.set_value();
+  EXPECT_EQ(StartSaver(), 3);
+}
+
+TEST_F(DataSaverTest, ADamagedFileGivesWayToTheBackupAndThenToTheDefaults) {
+  const std::string good = Encrypted(R"({"CurrentLevel":40,"Unknown":[1],"interCount":3})");
+  const std::string damages[] = {
+      "",
+      good.substr(0, 16),
+      good.substr(0, good.size() - 5),
+      std::string(64, 'x'),
+      Encrypted(R"({"CurrentLevel":7,)"),
+      Encrypted(R"({"CurrentLevel":7,"Items":"none"})"),
+      Encrypted("[7]"),
+  };
+  for (const std::string& damaged : damages) {
+    SCOPED_TRACE(&damaged - damages);
+    Put(kMain, damaged);
+    Put(kBackup, good);
+    EXPECT_EQ(StartSaver(), 40);
+    EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("UserData")));
+    EXPECT_THAT(reported_, IsEmpty());
+
+    for (const auto& backup : {std::optional(damaged), std::optional<std::string>()}) {
+      Put(kMain, damaged);
+      Put(kBackup, backup);
+      EXPECT_EQ(StartSaver(), 1);
+      EXPECT_THAT(reported_, ElementsAre("UserData"));
+      EXPECT_THAT(RecordFile(DataType::UserData).Read(), StartsWith(R"({"CurrentLevel":1,)"));
+      EXPECT_EQ(platform_->Files().Read("userdata.dat.damaged"), damaged);
+    }
+  }
+}
+
+TEST_F(DataSaverTest, AMissingMainFileComesBackFromTheBackup) {
+  Put(kBackup, Encrypted(R"({"CurrentLevel":40})"));
+  EXPECT_EQ(StartSaver(), 40);
+  EXPECT_THAT(reported_, IsEmpty());
+  Put(kBackup, std::nullopt);
+  EXPECT_EQ(StartSaver(), 40);
+}
+
+TEST_F(DataSaverTest, WithBackupsOffALoadErrorIsReportedOnceAnalyticsIsReady) {
+  Put(kMain, "broken");
+  Put(kBackup, Encrypted(R"({"CurrentLevel":40})"));
+  isAnalyticsReady_ = false;
+  EXPECT_EQ(StartSaver(false), 1);
+  EXPECT_THAT(reported_, IsEmpty());
+  isAnalyticsReady_ = true;
+  RunFrames(5);
+  EXPECT_THAT(reported_, ElementsAre("UserData"));
+}
+
+TEST_F(DataSaverTest, AFailureAtAnyStepOfASaveIsLoggedAndLeavesTheOldRecord) {
+  const auto files = std::make_shared<FailingFiles>(def_.dataFolder);
+  def_.files = files;
+  StartSaver();
+  Save(5);
+  for (int step = 0;; ++step) {
+    ASSERT_EQ(StartSaver(), 5) << "after a failure at step " << step - 1;
+    platform_->FlushWrites();
+    files->stepsUntilFailure = step;
+    Save(6);
+    platform_->FlushWrites();
+    if (files->stepsUntilFailure.exchange(-1) >= 0) {
+      EXPECT_EQ(step, 3) << "write, sync, rename";
+      break;
+    }
+    EXPECT_THAT(log::Errors(), Contains(HasSubstr("disk full")));
+  }
+  EXPECT_EQ(StartSaver(), 6);
+}
+
+TEST_F(DataSaverTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
+  StartSaver(false);
+  Save(2);
+  std::mt19937 random(1);
+  int level = 2;
+  for (int round = 0; round < 25; ++round) {
+    Stop();  // No thread may run across the fork.
+    int saving[2];
+    ASSERT_EQ(::pipe(saving), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int next = StartSaver(false);
+      ::close(saving[1]);
+      for (;;) {
+        Save(++next);
+        platform_->FlushWrites();
+      }
+    }
+    ::close(saving[1]);
+    char none;
+    EXPECT_EQ(::read(saving[0], &none, 1), 0);
+    ::close(saving[0]);
+    ::usleep(random() % 8000);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    const int loaded = StartSaver(false);
+    ASSERT_GE(loaded, level);
+    ASSERT_THAT(log::Errors(), IsEmpty());
+    level = loaded;
+  }
+}
+
+TEST_F(DataSaverTest, TheOpensslCommandDecryptsASavedFile) {
+  StartSaver();
+  const auto hex = [](const std::string& text) {
+    std::string digits;
+    for (const unsigned char letter : text) digits += fmt::format("{:02x}", letter);
+    return digits;
+  };
+  const std::string command =
+      fmt::format("openssl enc -d -aes-256-cbc -K {} -iv {} -in '{}' -out '{}'", hex(def_.settings.cipherKey),
+                  hex(def_.settings.cipherVector), platform_->Files().PathOf(kMain), platform_->Files().PathOf("plain"));
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(platform_->Files().Read("plain"), UserData::Shared().ToJson());
+}
+
+TEST(FileSecurityTest, RejectsEmptyTextsAndKeysOfTheWrongLength) {
+  const std::string key(32, 'k');
+  const std::string iv(16, 'v');
+  EXPECT_THROW(ZKFileSecurity::Encrypt("", key, iv), std::invalid_argument);
+  EXPECT_THROW(ZKFileSecurity::Encrypt("{}", "short", iv), std::invalid_argument);
+  EXPECT_THROW(ZKFileSecurity::Encrypt("{}", key, ""), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace qf
