@@ -46,7 +46,9 @@ class ClockTest : public RuntimeTest, public NetworkStatus {
     WeekCalendar::Init();
   }
 
-  static double SecondsOffDevice() { return std::abs((WorldTimeAPI::GetCurrentTime() - DateTime::Now()).TotalSeconds()); }
+  static double SecondsOffDevice() {
+    return std::abs((WorldTimeAPI::GetCurrentTime() - DateTime::Now()).TotalSeconds());
+  }
 
   // None when the task failed.
   std::optional<DateTime> AskZonedClock() {

@@ -232,9 +232,9 @@ TEST_F(DataSaverTest, TheOpensslCommandDecryptsASavedFile) {
     for (const unsigned char letter : text) digits += fmt::format("{:02x}", letter);
     return digits;
   };
-  const std::string command =
-      fmt::format("openssl enc -d -aes-256-cbc -K {} -iv {} -in '{}' -out '{}'", hex(def_.settings.cipherKey),
-                  hex(def_.settings.cipherVector), platform_->Files().PathOf(kMain), platform_->Files().PathOf("plain"));
+  const std::string command = fmt::format("openssl enc -d -aes-256-cbc -K {} -iv {} -in '{}' -out '{}'",
+                                          hex(def_.settings.cipherKey), hex(def_.settings.cipherVector),
+                                          platform_->Files().PathOf(kMain), platform_->Files().PathOf("plain"));
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(platform_->Files().Read("plain"), UserData::Shared().ToJson());
 }

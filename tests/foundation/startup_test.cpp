@@ -1,10 +1,10 @@
+#include "foundation/records/user_data.h"
 #include "foundation/runtime_fixture.h"
+#include "foundation/save/record_file.h"
 #include "foundation/scope/container.h"
 #include "foundation/startup/app_services_initializer.h"
 #include "foundation/startup/network_status.h"
 #include "foundation/startup/scene_loader.h"
-#include "foundation/records/user_data.h"
-#include "foundation/save/record_file.h"
 #include "platform/faults.h"
 
 namespace qf {
@@ -28,7 +28,12 @@ struct Surroundings : LoadingPresenter, AdsReadiness, LoadingReporter, NetworkSt
 
 TEST_F(StartupTest, LoadingEndsOnceAfterItsTimeAndTheAdvertSdk) {
   Surroundings around;
-  Container::Get().RegisterInstance(around).As<LoadingPresenter>().As<AdsReadiness>().As<LoadingReporter>().As<NetworkStatus>();
+  Container::Get()
+      .RegisterInstance(around)
+      .As<LoadingPresenter>()
+      .As<AdsReadiness>()
+      .As<LoadingReporter>()
+      .As<NetworkStatus>();
   SceneLoader& loader = Add<SceneLoader>();
   float progress = 0;
   loader.OnLoadingProgress.Connect(&loader, [&](float share) { progress = share; });

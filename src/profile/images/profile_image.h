@@ -34,7 +34,10 @@ class BaseProfileImage : public Object {
  protected:
   template <class Item>
   BaseProfileImage(ProfileImageType type, const Item& item, std::string icon)
-      : type_(type), id_(static_cast<int>(item.id)), icon_(std::move(icon)), unlockDescription_(item.unlockDescription) {
+      : type_(type),
+        id_(static_cast<int>(item.id)),
+        icon_(std::move(icon)),
+        unlockDescription_(item.unlockDescription) {
     OnSelected.Connect(this, [this](bool) { BroadcastChange(); });
   }
 
@@ -59,12 +62,15 @@ class BaseProfileImage : public Object {
 class AvatarProfileImage final : public BaseProfileImage {
  public:
   static constexpr auto kType = ProfileImageType::Avatar;
-  explicit AvatarProfileImage(const AvatarProfileImageItem& item) : BaseProfileImage(kType, item, item.icon), item_(item) {}
+  explicit AvatarProfileImage(const AvatarProfileImageItem& item)
+      : BaseProfileImage(kType, item, item.icon), item_(item) {}
 
   const std::string& CharacterIcon() const { return item_.character; }
   const std::string& CharacterShadowIcon() const { return item_.characterShadow; }
   const std::string& CharacterBalloonRise() const { return item_.characterBalloonRise; }
-  const std::string& CollectionPicture() const override { return IsUnlocked() ? CharacterIcon() : CharacterShadowIcon(); }
+  const std::string& CollectionPicture() const override {
+    return IsUnlocked() ? CharacterIcon() : CharacterShadowIcon();
+  }
 
  private:
   void BroadcastChange() const override;
@@ -76,7 +82,8 @@ class AvatarProfileImage final : public BaseProfileImage {
 class FrameProfileImage final : public BaseProfileImage {
  public:
   static constexpr auto kType = ProfileImageType::Frame;
-  explicit FrameProfileImage(const FrameProfileImageItem& item) : BaseProfileImage(kType, item, item.icon), shadow_(item.shadow) {}
+  explicit FrameProfileImage(const FrameProfileImageItem& item)
+      : BaseProfileImage(kType, item, item.icon), shadow_(item.shadow) {}
 
   const std::string& CollectionPicture() const override { return IsUnlocked() ? Icon() : shadow_; }
 
@@ -90,7 +97,8 @@ class FrameProfileImage final : public BaseProfileImage {
 class ThemeProfileImage final : public BaseProfileImage {
  public:
   static constexpr auto kType = ProfileImageType::Theme;
-  explicit ThemeProfileImage(const ThemeProfileImageItem& item) : BaseProfileImage(kType, item, item.icon), item_(item) {}
+  explicit ThemeProfileImage(const ThemeProfileImageItem& item)
+      : BaseProfileImage(kType, item, item.icon), item_(item) {}
 
   ThemePictures Pictures() const { return {item_.background, item_.board}; }
   const std::string& CollectionPicture() const override { return IsUnlocked() ? item_.innerIcon : item_.shadow; }

@@ -35,7 +35,8 @@ void ProfilePictureController::Awake() {
 
   Listen<ListenType::ChangeAvatarProfile>(this, [this](const std::string& icon) { Change(*avatar_, icon, -kPunch); });
   Listen<ListenType::ChangeFrameProfile>(this, [this](const std::string& icon) { Change(*frame_, icon, kPunch); });
-  Listen<ListenType::PlayerProfileNotice>(this, [this](PlayerProfileNoticeData notice) { notice_->SetActive(notice.IsNoticeOn); });
+  Listen<ListenType::PlayerProfileNotice>(
+      this, [this](PlayerProfileNoticeData notice) { notice_->SetActive(notice.IsNoticeOn); });
 }
 
 }  // namespace qf::profile
