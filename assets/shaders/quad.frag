@@ -86,7 +86,7 @@ uniform vec2 uSoftness;  // Zero for a hard edge.
 
 float SoftCoverage() {
   vec2 inside = min(vPoint - uSoftRect.xy, uSoftRect.zw - vPoint);
-  vec2 fade = clamp(inside / max(uSoftness, 1e-3) + step(uSoftness, vec2(0.0)), 0.0, 1.0);
+  vec2 fade = clamp(inside / max(uSoftness, 1e-3), step(uSoftness, vec2(0.0)), vec2(1.0));
   return fade.x * fade.y;
 }
 

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "drawing_fixture.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/image.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DrawListTest : public DrawingTest {
+ protected:
+  // The tests number their pictures in the red channel.
+  std::vector<int> DrawnNumbers() {
+    std::vector<int> numbers;
+    const auto vertices = Build().Vertices();
+    for (std::size_t i = 0; i < vertices.size(); i += 4) numbers.push_back(vertices[i].style.color[0]);
+    return numbers;
+  }
+};
+
+TEST_F(DrawListTest, WorldGoesByLayerOrderAndGroupAndLiesUnderTheCanvas) {
+  Make(R"(<Image color="#080000" size="10" order="-99"><Image color="#090000" size="10"/></Image>)");
+  Make(R"(<Node>
+    <SpriteRenderer sprite="probe/grey" color="#070000" layer="Items" order="-5"/>
+    <SortingGroup order="2">
+      <SpriteRenderer sprite="probe/grey" color="#040000" layer="Overlay"/>
+      <SortingGroup order="-1"><SpriteRenderer sprite="probe/grey" color="#030000" order="99999"/></SortingGroup>
+    </SortingGroup>
+    <SpriteRenderer sprite="probe/grey" color="#050000" order="10000">
+      <SpriteRenderer sprite="probe/grey" color="#020000" order="-1"/>
+      <SpriteRenderer sprite="probe/grey" color="#060000" order="10000"/>
+    </SpriteRenderer>
+    <SpriteRenderer sprite="probe/grey" color="#010000" layer="Background" order="500"/>
+  </Node>)", Scene::World());
+  EXPECT_THAT(DrawnNumbers(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+  EXPECT_EQ(list_.Batches().size(), 1u);
+}
+
+TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
+  Make(R"(<Node>
+    <Image color="#010000" size="10" active="false"/>
+    <Image color="#02000000" size="10"/>
+    <Image color="#030000" size="10" at="600 0"/>
+    <Image color="#040000" size="10" fill="0"/>
+    <Image size="10"/>
+    <CanvasGroup alpha="0"><Image color="#050000" size="10"/></CanvasGroup>
+    <RectMask size="100"><Image color="#060000" size="10" at="80 0"/></RectMask>
+    <CanvasGroup alpha="0.5"><CanvasGroup alpha="0.5"><Image color="#070000" size="10"/></CanvasGroup></CanvasGroup>
+    <Image color="#080000" size="10" at="80 0"/>
+  </Node>)");
+  ASSERT_THAT(DrawnNumbers(), ElementsAre(7, 8));
+  EXPECT_EQ(list_.Vertices().front().style.color[3], 64);
+  EXPECT_EQ(list_.Vertices().back().style.color[3], 255);
+}
+
+TEST_F(DrawListTest, PicturesCoverTheRightRectangle) {
+  const std::pair<const char*, Rect> cases[] = {
+      {R"(<Image sprite="probe/grey"/>)", {{-50, -25}, {50, 25}}},
+      {R"(<Image sprite="probe/grey" width="200"/>)", {{-100, -50}, {100, 50}}},
+      {R"(<Image sprite="probe/grey" size="400" mode="fit"/>)", {{-200, -100}, {200, 100}}},
+      {R"(<Image sprite="probe/grey" size="400" mode="cover"/>)", {{-200, -200}, {200, 200}}},
+      {R"(<Image sprite="probe/grey" size="250 70" mode="tiled"/>)", {{-125, -35}, {125, 35}}},
+      {R"(<Image sprite="probe/frame" size="20"/>)", {{-10, -10}, {10, 10}}},
+      {R"(<Image sprite="probe/frame" size="400 100" fill="0.1"/>)", {{-200, -50}, {-160, 50}}},
+      {R"(<Image sprite="probe/grey" size="100" fill="0.25" fillFrom="top"/>)", {{-50, 25}, {50, 50}}},
+      {R"(<Image sprite="probe/grey" size="100" fill="0.25" fillFrom="clockwise"/>)", {{0, 0}, {50, 50}}},
+      {R"(<RectMask size="100 60"><RectMask size="100" at="30 0"><Image color="#ffffff" size="300" rotation="30"/>
+          </RectMask></RectMask>)", {{-20, -30}, {50, 30}}},
+  };
+  for (const auto& [xml, expected] : cases) {
+    Node& node = Make(xml);
+    const Rect bounds = DrawnBounds();
+    EXPECT_LT(Distance(bounds.min, expected.min) + Distance(bounds.max, expected.max), 0.01f) << xml;
+    node.SetActive(false);
+  }
+}
+
+TEST_F(DrawListTest, TheCameraMapsPointsAsItDraws) {
+  const Camera& camera = *Make(R"(<Camera viewWidth="5" at="0 1"/>)", Scene::World()).Get<Camera>();
+  Make(R"(<SpriteRenderer sprite="probe/grey" at="1 2"/>)", Scene::World());
+  EXPECT_EQ(DrawnBounds(), (Rect{{216, 216}, {432, 324}}));
+  EXPECT_EQ(camera.WorldToCanvas({1, 2}), (Vec2{216, 216}));
+  EXPECT_LT(Distance(camera.CanvasToWorld({216, 216}), {1, 2}), 1e-4f);
+}
+
+TEST_F(DrawListTest, EqualsTheLastFrameUntilSomethingVisibleChanges) {
+  Node& root = Make(R"(<RectMask size="500" softness="20"><Image name="Shown" sprite="probe/grey"/>
+                       <Image name="Away" sprite="probe/grey" at="900 0"/></RectMask>)");
+  DrawList previous = Build();
+  root.Find("Away")->Get<Image>()->SetAlpha(0.5f);
+  EXPECT_TRUE(Build() == previous);
+  root.Find("Shown")->Get<Image>()->SetGrey(1);
+  EXPECT_FALSE(Build() == previous);
+  previous = list_;
+  root.SetWidth(120);
+  EXPECT_FALSE(Build() == previous) << "only the soft edge has moved";
+}
+
+TEST_F(DrawListTest, UnknownNamesAreErrors) {
+  for (const char* xml : {R"(<Image sprite="probe/absent"/>)", R"(<Image sprite="absent/grey"/>)",
+                          R"(<Text style="absent"/>)", R"(<SpriteRenderer layer="absent"/>)",
+                          R"(<ParticleSystem sprite="probe/grey probe/absent"/>)"}) {
+    log::Clear();
+    EXPECT_EQ(TryMake(xml), nullptr) << xml;
+    EXPECT_THAT(log::Errors(), ElementsAre(testing::AllOf(HasSubstr(".xml:1"), HasSubstr("absent"))));
+  }
+  log::Clear();
+  EXPECT_FALSE(Sprite(""));
+  EXPECT_FALSE(Sprite("probe/absent"));
+  EXPECT_EQ(log::Errors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace qf
