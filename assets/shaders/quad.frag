@@ -32,19 +32,17 @@ vec4 Sample(float slot, vec2 uv) {
 }
 
 #if EFFECTS
-in vec2 vPlace;         // Within the whole picture, from 0 to 1.
+in vec2 vPlace;         // Within the whole picture: design units while it dissolves, else from 0 to 1.
 flat in vec4 vEffects;  // Grey, flash, dissolve, shine.
 flat in vec4 vTint;     // Not premultiplied.
 
 const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
 const vec3 kEmber = vec3(1.0, 0.62, 0.12);
 const vec3 kChar = vec3(0.2, 0.07, 0.02);
-const float kBurnCell = 34.0;  // Texels across one blotch of the dissolve.
+const float kBurnCell = 44.0;  // Design units across one blotch of the dissolve.
 const float kBurnEdge = 0.14;
 const float kShineWidth = 0.13;
 const float kShineStrength = 0.6;
-
-uniform vec2 uPageSizes[4];
 
 float Hash(vec2 cell) {
   vec3 mixed = fract(cell.xyx * 0.1031);
@@ -59,7 +57,7 @@ float Noise(vec2 point) {
 }
 
 vec4 Dissolve(vec4 color, float amount) {
-  vec2 point = vUv * uPageSizes[int(min(vSource.x, 3.0))] / kBurnCell;
+  vec2 point = vPlace / kBurnCell;
   float fuel = 0.7 * Noise(point) + 0.3 * Noise(point * 2.7);
   float left = (fuel - mix(-kBurnEdge, 1.0, amount)) / kBurnEdge;
   vec3 burnt = mix(kEmber, kChar, smoothstep(0.25, 0.6, left)) * color.a;

@@ -34,7 +34,8 @@ TEST_F(DrawListTest, WorldGoesByLayerOrderAndGroupAndLiesUnderTheCanvas) {
       <SpriteRenderer sprite="probe/grey" color="#060000" order="10000"/>
     </SpriteRenderer>
     <SpriteRenderer sprite="probe/grey" color="#010000" layer="Background" order="500"/>
-  </Node>)", Scene::World());
+  </Node>)",
+       Scene::World());
   EXPECT_THAT(DrawnNumbers(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
   EXPECT_EQ(list_.Batches().size(), 1u);
 }
@@ -68,7 +69,8 @@ TEST_F(DrawListTest, PicturesCoverTheRightRectangle) {
       {R"(<Image sprite="probe/grey" size="100" fill="0.25" fillFrom="top"/>)", {{-50, 25}, {50, 50}}},
       {R"(<Image sprite="probe/grey" size="100" fill="0.25" fillFrom="clockwise"/>)", {{0, 0}, {50, 50}}},
       {R"(<RectMask size="100 60"><RectMask size="100" at="30 0"><Image color="#ffffff" size="300" rotation="30"/>
-          </RectMask></RectMask>)", {{-20, -30}, {50, 30}}},
+          </RectMask></RectMask>)",
+       {{-20, -30}, {50, 30}}},
   };
   for (const auto& [xml, expected] : cases) {
     Node& node = Make(xml);
@@ -100,9 +102,9 @@ TEST_F(DrawListTest, EqualsTheLastFrameUntilSomethingVisibleChanges) {
 }
 
 TEST_F(DrawListTest, UnknownNamesAreErrors) {
-  for (const char* xml : {R"(<Image sprite="probe/absent"/>)", R"(<Image sprite="absent/grey"/>)",
-                          R"(<Text style="absent"/>)", R"(<SpriteRenderer layer="absent"/>)",
-                          R"(<ParticleSystem sprite="probe/grey probe/absent"/>)"}) {
+  for (const char* xml :
+       {R"(<Image sprite="probe/absent"/>)", R"(<Image sprite="absent/grey"/>)", R"(<Text style="absent"/>)",
+        R"(<SpriteRenderer layer="absent"/>)", R"(<ParticleSystem sprite="probe/grey probe/absent"/>)"}) {
     log::Clear();
     EXPECT_EQ(TryMake(xml), nullptr) << xml;
     EXPECT_THAT(log::Errors(), ElementsAre(testing::AllOf(HasSubstr(".xml:1"), HasSubstr("absent"))));

@@ -34,7 +34,7 @@ class DrawList {
   struct Vertex {
     Vec2 position;
     Vec2 texel;
-    Vec2 place;  // Within the whole picture, from 0 to 1.
+    Vec2 place;  // Within the whole picture: design units while it dissolves, else from 0 to 1.
     Style style;
   };
 

@@ -48,7 +48,7 @@ bool Painter::Begin(const TexturePage* page, Color color, const Material& materi
             .grey = ToByte(std::max(material.grey, state_.grey)),
             .flash = ToByte(material.flash),
             .dissolve = ToByte(material.dissolve),
-            .shine = ToByte(material.shine)};
+            .shine = ToByte(material.dissolve > 0 ? 0 : material.shine)};
   SetColor(color);
   if (style_.color[3] == 0 || material.dissolve >= 1 || IsEmpty(bounds)) return false;
 
@@ -102,7 +102,9 @@ void Painter::AddRect(const Rect& rect, const Rect& texels) {
 void Painter::AddQuad(const Corners& points, const Corners& texels) {
   Quad quad;
   for (std::size_t i = 0; i < quad.size(); ++i) {
-    const Vec2 place = style_.shine ? Quotient(points[i] - bounds_.min, bounds_.Size()) : Vec2{};
+    Vec2 place;
+    if (style_.dissolve) place = points[i] / state_.unit;
+    if (style_.shine) place = Quotient(points[i] - bounds_.min, bounds_.Size());
     quad[i] = {transform_.Point(points[i]), texels[i], place, style_};
   }
   const auto isInside = [this](const Vertex& corner) { return state_.clip.Contains(corner.position); };
