@@ -10,7 +10,8 @@ namespace {
 constexpr int kSheetWidth = 1800;
 constexpr int kGap = 8;
 constexpr int kLabelHeight = 30;
-constexpr int kNarrowestCell = 110;  // Room for a label.
+constexpr int kNarrowestCell = 70;
+constexpr int kLetterWidth = 7;
 
 void Blend(Bitmap& sheet, const Bitmap& picture, int left, int top) {
   for (int y = 0; y < picture.Height(); ++y) {
@@ -36,7 +37,8 @@ Bitmap DrawContactSheet(std::vector<SpriteSource> sprites, int cell, const Rende
     const double scale = std::min(1.0, cell / static_cast<double>(std::max(sprite.pixelWidth, sprite.pixelHeight)));
     sprite.pixelWidth = std::max(1, static_cast<int>(sprite.pixelWidth * scale));
     sprite.pixelHeight = std::max(1, static_cast<int>(sprite.pixelHeight * scale));
-    const int width = std::max(sprite.pixelWidth, kNarrowestCell);
+    const std::string name = sprite.name.substr(sprite.name.find('/') + 1);
+    const int width = std::max({sprite.pixelWidth, kNarrowestCell, kLetterWidth * static_cast<int>(name.size())});
     if (left + width + kGap > kSheetWidth) {
       left = kGap;
       top = bottom;
@@ -45,8 +47,7 @@ Bitmap DrawContactSheet(std::vector<SpriteSource> sprites, int cell, const Rende
     corners.emplace_back(left + (width - sprite.pixelWidth) / 2, top);
     labels +=
         fmt::format(R"(<text x="{0}" y="{1}">{2}</text><text x="{0}" y="{1}" dy="12" opacity=".6">{3:g}x{4:g}</text>)",
-                    left + width / 2, top + sprite.pixelHeight + kLabelHeight / 2,
-                    sprite.name.substr(sprite.name.find('/') + 1), sprite.width, sprite.height);
+                    left + width / 2, top + sprite.pixelHeight + kLabelHeight / 2, name, sprite.width, sprite.height);
     left += width + kGap;
     bottom = std::max(bottom, top + sprite.pixelHeight + kLabelHeight + kGap);
   }

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <pugixml.hpp>
+#include <set>
+
+#include "art/atlas.h"
+
+namespace qf::art {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using Pixel = Bitmap::Pixel;
+
+constexpr Pixel kRed = {255, 0, 0, 255};
+constexpr Pixel kBlue = {0, 0, 255, 255};
+
+class ArtBuilder : public testing::Test {
+ protected:
+  ArtBuilder() {
+    std::string pattern = fs::temp_directory_path() / "quillfen-art-XXXXXX";
+    root_ = mkdtemp(pattern.data());
+    fs::create_directory(root_ / "shared");
+    fs::create_directory(root_ / "toys");
+  }
+  ~ArtBuilder() override { fs::remove_all(root_); }
+
+  void Draw(const std::string& file, const std::string& content) {
+    WriteFile(root_ / file, "<svg viewBox='0 0 20 20'>" + content + "</svg>");
+  }
+
+  void Build() {
+    WriteAtlas("toys", LoadSprites(root_ / "toys"), RenderCache(root_ / "cache"), root_ / "out");
+    ASSERT_TRUE(atlas_.load_file((root_ / "out/toys.xml").c_str()));
+  }
+
+  pugi::xml_node Entry(const std::string& name) const {
+    return atlas_.select_node(("//Sprite[@name='toys/" + name + "']").c_str()).node();
+  }
+
+  Pixel PixelOf(const std::string& name, int x, int y) const {
+    const auto entry = Entry(name);
+    std::ifstream file(root_ / "out" / entry.parent().attribute("file").value(), std::ios::binary);
+    const Bitmap page = Bitmap::FromPng(std::string(std::istreambuf_iterator<char>(file), {})).value();
+    return page.At(entry.attribute("x").as_int() + x, entry.attribute("y").as_int() + y);
+  }
+
+  std::set<fs::path> CacheFiles() const { return {fs::directory_iterator(root_ / "cache"), fs::directory_iterator()}; }
+
+  fs::path root_;
+  pugi::xml_document atlas_;
+};
+
+TEST_F(ArtBuilder, VariantsOfASharedPieceGetTheirColoursSizesAndBorders) {
+  Draw("shared/pieces.svg", "<rect id='block' with='#f00 1' width='20' height='20' fill='$1' opacity='$2'/>");
+  Draw("toys/blocks.svg", R"(
+      <symbol id='*_block' scale='2' resolution='.5' slice='2 3' pivot='0 1' variants='red:#f00 blue:#00f'>
+        <use href='#block' with='$1'/>
+      </symbol>
+      <symbol id='block'><use href='#block' with='#f00 .5'/></symbol>)");
+  Build();
+
+  EXPECT_EQ(PixelOf("red_block", 10, 10), kRed);
+  EXPECT_EQ(PixelOf("blue_block", -1, 20), kBlue) << "edges are extruded";
+  EXPECT_THAT(PixelOf("block", 5, 5), testing::ElementsAre(255, 0, 0, testing::AnyOf(127, 128))) << "straight alpha";
+  const auto entry = Entry("red_block");
+  EXPECT_EQ(entry.attribute("w").as_int(), 20);
+  EXPECT_EQ(entry.attribute("width").as_int(), 40);
+  EXPECT_STREQ(entry.attribute("slice").value(), "4 6 4 6");
+  EXPECT_STREQ(entry.attribute("pivot").value(), "0 1");
+}
+
+TEST_F(ArtBuilder, CopiesArePlacedInOrderAndChildrenStayInsideTheirShape) {
+  Draw("toys/dots.svg", "<rect width='1' height='1' fill='#f00' at='2 2 2' repeat='2 0 10' mirror='10'/>");
+  Draw("toys/inlay.svg", "<rect width='10' height='20' fill='#f00'><rect width='20' height='10' fill='#00f'/></rect>");
+  Build();
+
+  for (const auto& [x, y] : {std::pair{3, 3}, {3, 13}, {16, 3}, {16, 13}}) EXPECT_EQ(PixelOf("dots", x, y), kRed);
+  EXPECT_EQ(PixelOf("dots", 10, 10)[3], 0);
+  EXPECT_EQ(PixelOf("inlay", 5, 5), kBlue);
+  EXPECT_EQ(PixelOf("inlay", 5, 15), kRed);
+  EXPECT_EQ(PixelOf("inlay", 15, 5)[3], 0);
+}
+
+TEST_F(ArtBuilder, OnlyAChangeToWhatASpriteUsesDrawsItAgain) {
+  const auto define = [&](const std::string& used, const std::string& unused) {
+    Draw("shared/paints.svg", "<linearGradient id='used'><stop stop-color='" + used + "'/></linearGradient>" +
+                                  "<rect id='unused' fill='" + unused + "'/>");
+  };
+  Draw("toys/block.svg", "<rect width='20' height='20' fill='url(#used)'/>");
+  define("#f00", "#000");
+  Build();
+  const auto cached = CacheFiles();
+
+  define("#f00", "#fff");
+  Build();
+  EXPECT_EQ(CacheFiles(), cached);
+
+  for (const auto& file : cached) fs::resize_file(file, fs::file_size(file) / 2);
+  Build();
+  EXPECT_EQ(PixelOf("block", 5, 5), kRed) << "a damaged cache is not trusted";
+
+  define("#00f", "#fff");
+  Build();
+  EXPECT_EQ(PixelOf("block", 5, 5), kBlue);
+}
+
+TEST_F(ArtBuilder, ALargePictureHasAPageToItselfThatGoesWithIt) {
+  Draw("toys/small.svg", "<symbol id='small' variants='a b'/>");
+  Draw("toys/large.svg", "<symbol id='large' viewBox='0 0 600 600'/>");
+  Build();
+  EXPECT_EQ(Entry("small_a").parent(), Entry("small_b").parent());
+  EXPECT_NE(Entry("small_a").parent(), Entry("large").parent());
+  EXPECT_TRUE(fs::exists(root_ / "out/toys-1.png"));
+
+  fs::remove(root_ / "toys/large.svg");
+  Build();
+  EXPECT_FALSE(fs::exists(root_ / "out/toys-1.png"));
+}
+
+TEST_F(ArtBuilder, ABadDrawingIsAnErrorThatNamesItsFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\n<g>", "bad.svg:2"},
+      {"<use href='#missing'/>", "#missing"},
+      {"<rect fill='url(#missing)'/>", "#missing"},
+      {"<rect solid='mauve'/>", "mauve"},
+      {"<rect finish='varnish'/>", "varnish"},
+      {"<rect fill='$2'/>", "$2"},
+      {"<rect at='1 x'/>", "not a number"},
+      {"<g id='loop'><use href='#loop'/></g>", "uses itself"},
+      {"<symbol id='a' slice='11'/>", "slice"},
+      {"<symbol id='a' resolution='0'/>", "pixels"},
+      {"<symbol id='a'/><symbol id='a'/>", "already"},
+  };
+  for (const auto& [content, message] : cases) {
+    Draw("toys/bad.svg", content);
+    EXPECT_THAT([&] { Build(); },
+                testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("bad.svg"), HasSubstr(message))))
+        << content;
+  }
+}
+
+}  // namespace
+}  // namespace qf::art
