@@ -1,0 +1,40 @@
+#include "app/application.h"
+
+#include <charconv>
+#include <utility>
+
+#include "app/boot.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+
+namespace qf::app {
+
+Application::Application(ApplicationDef def) : platform_(std::move(def.platform)), engine_(def.engine) {
+  Scene::Current().SetScreen(def.screenSize, def.safeArea);
+}
+
+void Application::RunFrame(double seconds) {
+  if (!std::exchange(started_, true)) StartGame();
+  platform_.Pump(seconds);
+  engine_.RunFrame(seconds);
+}
+
+void Application::Suspend(double seconds) {
+  if (platform_.Clock().IsVirtual()) platform_.Clock().Advance(seconds);
+  Time::SkipRealTime(seconds);
+}
+
+std::optional<Vec2> ParseScreenSize(std::string_view text) {
+  constexpr int kLargestSide = 8192;
+  const auto side = [](std::string_view digits) {
+    int value = 0;
+    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return static_cast<float>(end == digits.data() + digits.size() && value <= kLargestSide ? value : 0);
+  };
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const Vec2 size{side(text.substr(0, cross)), side(text.substr(cross + 1))};
+  return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
+}  // namespace qf::app

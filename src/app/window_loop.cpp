@@ -1,0 +1,74 @@
+#include "app/window_loop.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/application.h"
+#include "engine/assets/assets.h"
+#include "engine/draw/renderer.h"
+#include "engine/scene/scene.h"
+#include "platform/lifecycle.h"
+#include "platform/sdl/mixer.h"
+
+namespace qf::app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// In the background only events matter, and they end the wait at once.
+constexpr double kBackgroundWait = 0.5;
+// A little under a 60 Hz frame, so that where there is a vertical sync it sets the pace, and not our sleep.
+constexpr Seconds kShortestDrawnFrame{1.0 / 62};
+
+/// Draws a frame only when it would differ from the one on screen.
+class Presenter {
+ public:
+  explicit Presenter(platform::Window& window) : window_(window) {}
+
+  bool Present() {
+    if (!window_.IsVisible()) return false;
+    next_.Build(Scene::Current());
+    if (!window_.TakeRepaintRequest() && next_ == shown_) return false;
+    std::swap(next_, shown_);
+    renderer_.Draw(shown_, window_.PixelSize());
+    window_.Present();
+    return true;
+  }
+
+ private:
+  platform::Window& window_;
+  Renderer renderer_;
+  DrawList shown_;
+  DrawList next_;
+};
+
+}  // namespace
+
+void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) {
+  platform::Window window(windowDef);
+  const std::unique_ptr<platform::Mixer> mixer = platform::Mixer::Open();
+  Application application({.platform = {.dataFolder = std::move(dataFolder), .window = window.Hooks()},
+                           .engine = {.seed = std::random_device()()},
+                           .screenSize = window.PixelSize()});
+  Audio::Get().SetDevice(mixer.get());
+  if (const auto icon = Assets::Get().Locate("quillfen.png")) window.SetIcon(*icon);
+  Presenter presenter(window);
+
+  const platform::Lifecycle& lifecycle = platform::Platform::Current().Lifecycle();
+  const auto isInBackground = [&] { return lifecycle.IsPausedBy(platform::PauseCause::Window); };
+  for (auto lastFrame = Clock::now(); !application.WantsToQuit();) {
+    const bool wasInBackground = isInBackground();
+    window.PumpEvents(wasInBackground ? kBackgroundWait : 0);
+    if (mixer) mixer->SetSuspended(lifecycle.IsPaused());
+
+    const auto now = Clock::now();
+    const double elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
+    wasInBackground ? application.Suspend(elapsed) : application.RunFrame(elapsed);
+    const bool drew = presenter.Present();
+    std::this_thread::sleep_until(now + (drew ? kShortestDrawnFrame : Seconds(Engine::kFrameTime)));
+  }
+}
+
+}  // namespace qf::app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "platform/platform.h"
+
+union SDL_Event;
+
+namespace qf::platform {
+
+struct WindowDef {
+  /// In pixels; zero for a portrait window that fits the display.
+  Vec2 size;
+  bool fullscreen = false;
+  /// A GL context with nothing on screen, which needs no display.
+  bool offscreen = false;
+};
+
+/// The window with its GL context, and the touches, keys and focus changes that come through it.
+class Window {
+ public:
+  /// Throws std::runtime_error, in words for the player, when there is no display or no OpenGL ES 3.
+  explicit Window(const WindowDef& def);
+  ~Window();
+
+  /// The folder in which this user's player files live.
+  static std::string UserDataFolder();
+
+  void SetIcon(const std::string& pngFile);
+  WindowHooks Hooks();
+
+  /// Hands what has happened to the running engine and platform, waiting up to `seconds` for something to.
+  void PumpEvents(double seconds);
+  void Present();
+
+  Vec2 PixelSize() const;
+  bool IsVisible() const;
+  /// True once after the system lost what the window showed.
+  bool TakeRepaintRequest();
+
+ private:
+  struct State;
+
+  void Handle(const SDL_Event& event);
+  void HandleFinger(const SDL_Event& event);
+  void HandleWindowChange(int change);
+  Vec2 MouseToCanvas(int x, int y) const;
+
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace qf::platform

@@ -1,0 +1,125 @@
+#include "drive/driver.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/draw/renderer.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "platform/sdl/window.h"
+
+namespace qf::drive {
+namespace {
+
+constexpr double kTapSeconds = 0.05;
+constexpr int kDragFrames = 15;
+
+platform::Instant ParseLocalTime(const std::string& text) {
+  using namespace std::chrono;
+  int y = 0, h = 0, m = 0, s = 0;
+  unsigned mo = 0, d = 0;
+  const bool complete = std::sscanf(text.c_str(), "%4d-%2u-%2uT%2d:%2d:%2d", &y, &mo, &d, &h, &m, &s) == 6;
+  const year_month_day date{year(y), month(mo), day(d)};
+  if (!complete || !date.ok()) throw Failure(text + " is not a time like 2025-03-10T12:00:00");
+  return platform::DeviceClock::FromLocal(local_days(date) + hours(h) + minutes(m) + seconds(s));
+}
+
+}  // namespace
+
+struct Driver::Graphics {
+  platform::Window window{{.size = {64, 64}, .offscreen = true}};
+  Renderer renderer;
+};
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)) {}
+
+Driver::~Driver() = default;
+
+app::Application& Driver::Game() {
+  if (!game_) {
+    game_ = std::make_unique<app::Application>(app::ApplicationDef{
+        .platform = {.dataFolder = options_.dataFolder,
+                     .virtualStart = options_.now.empty() ? closedAt_ : ParseLocalTime(options_.now)},
+        .engine = {.assetOverlays = options_.overlays, .seed = options_.seed},
+        .screenSize = options_.size,
+        .safeArea = options_.safeArea});
+  }
+  return *game_;
+}
+
+DriverOptions& Driver::Options() {
+  if (game_) throw Failure("this line belongs at the top of the script, or straight after a restart");
+  return options_;
+}
+
+void Driver::RequireNotStarted() {
+  if (Game().HasStarted()) throw Failure("this line belongs before the first frame");
+}
+
+void Driver::Restart() {
+  Game();
+  closedAt_ = platform::Platform::Current().Clock().UtcNow();
+  options_.now.clear();
+  ++options_.seed;
+  graphics_.reset();
+  game_.reset();
+}
+
+void Driver::RunFrame() { Game().RunFrame(); }
+
+void Driver::RunFor(double seconds) {
+  for (auto frames = std::llround(seconds / Engine::kFrameTime); frames > 0; --frames) RunFrame();
+}
+
+void Driver::RunUntil(const std::function<bool()>& condition, std::string_view what, double seconds) {
+  if (!Game().HasStarted()) RunFrame();
+  for (double waited = 0; !condition(); waited += Engine::kFrameTime) {
+    if (waited >= seconds) throw Failure(fmt::format("gave up waiting for {} after {} s", what, seconds));
+    RunFrame();
+  }
+}
+
+void Driver::Tap(Vec2 point) { Hold(point, kTapSeconds); }
+
+void Driver::Hold(Vec2 point, double seconds) {
+  Game();
+  Input::Current().PointerDown(point);
+  RunFor(std::max(seconds, Engine::kFrameTime));
+  Input::Current().PointerUp(point);
+  RunFrame();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+  Game();
+  Input::Current().PointerDown(from);
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    RunFrame();
+    Input::Current().PointerMove(Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+  }
+  RunFrame();
+  Input::Current().PointerUp(to);
+  RunFrame();
+}
+
+void Driver::Shot(const std::string& file) {
+  if (!Game().HasStarted()) RunFrame();
+  if (!graphics_) graphics_ = std::make_unique<Graphics>();
+  DrawList list;
+  list.Build(Scene::Current());
+  if (!SavePng(graphics_->renderer.Capture(list, options_.size), file)) throw Failure("cannot write " + file);
+}
+
+void Driver::Print(std::string_view line) {
+  fmt::print("{}\n", line);
+  std::fflush(stdout);
+}
+
+void Driver::RequireNoErrors() const {
+  for (const std::string& error : log::Errors()) {
+    const auto allows = [&](const std::string& text) { return error.find(text) != std::string::npos; };
+    if (std::none_of(allowedErrors_.begin(), allowedErrors_.end(), allows)) throw Failure("the game logged: " + error);
+  }
+}
+
+}  // namespace qf::drive

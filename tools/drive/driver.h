@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/application.h"
+#include "drive/command.h"
+
+namespace qf::drive {
+
+struct DriverOptions {
+  std::string dataFolder;
+  Vec2 size{540, 1170};
+  Insets safeArea;
+  /// The device's local time at the start.
+  std::string now = "2025-03-10T12:00:00";
+  std::uint64_t seed = 1;
+  std::vector<std::string> overlays;
+  /// What `overlay` lines are relative to.
+  std::string scriptFolder = ".";
+};
+
+/// The game under a script's hands: virtual time, touches and pictures.
+class Driver {
+ public:
+  /// How long anything is waited for, in game seconds.
+  static constexpr double kPatience = 120;
+
+  explicit Driver(DriverOptions options);
+  ~Driver();
+
+  /// The running game; the first call sets it up, but runs no frame.
+  app::Application& Game();
+  bool HasGame() const { return game_ != nullptr; }
+  /// To be changed before the game is set up: at the script's start, or straight after `Restart`.
+  DriverOptions& Options();
+  /// Fails when the game has run a frame.
+  void RequireNotStarted();
+  /// Closes the game in good order. The next use opens it again, on the same files, with the clock running on.
+  void Restart();
+
+  void RunFrame();
+  void RunFor(double seconds);
+  /// Runs frames until the condition holds. `what` completes "gave up waiting for".
+  void RunUntil(const std::function<bool()>& condition, std::string_view what, double seconds = kPatience);
+
+  // These take canvas points, and run the frames that the gesture takes.
+  void Tap(Vec2 point);
+  void Hold(Vec2 point, double seconds);
+  void Drag(Vec2 from, Vec2 to);
+
+  void Shot(const std::string& file);
+  /// Writes one line to standard output.
+  static void Print(std::string_view line);
+
+  /// Errors that contain this text are part of the script's plan.
+  void AllowError(std::string text) { allowedErrors_.push_back(std::move(text)); }
+  /// Fails on any other error that was logged.
+  void RequireNoErrors() const;
+
+ private:
+  struct Graphics;
+
+  DriverOptions options_;
+  std::optional<platform::Instant> closedAt_;
+  std::vector<std::string> allowedErrors_;
+  std::unique_ptr<app::Application> game_;
+  std::unique_ptr<Graphics> graphics_;
+};
+
+}  // namespace qf::drive
