@@ -10,7 +10,7 @@ namespace {
 
 RecordFile OpenRecord(Driver& driver, Arguments& arguments) {
   const std::string kind = arguments.Word();
-  const std::optional<DataType> type = ParseEnum<DataType>(kind);
+  const std::optional<DataType> type = EnumFromName<DataType>(kind);
   if (!type) throw Failure("there is no record " + kind);
   driver.Game();
   platform::Platform::Current().FlushWrites();
