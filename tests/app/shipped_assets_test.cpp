@@ -29,7 +29,7 @@ TEST_F(ShippedAssets, EveryPictureAndSoundThatAConfigurationNamesExists) {
     const std::string text = *Assets::Get().Read(path + ".json");
     for (std::sregex_iterator match(text.begin(), text.end(), name), end; match != end; ++match) {
       const std::string asset = match->str().substr(1, match->length() - 2);
-      EXPECT_TRUE(Audio::Exists(asset) || Sprite::Exists(asset)) << asset << " in " << path;
+      EXPECT_TRUE(Audio::Exists(asset) || Sprite::Find(asset)) << asset << " in " << path;
     }
   }
 }

@@ -58,8 +58,8 @@ TEST_F(SceneTest, ComponentsWakeInOrderWhenFirstActiveAndStartNextFrame) {
 
   root->SetActive(true);
   engine.RunFrame();
-  EXPECT_THAT(TakeCalls(),
-              ElementsAre("b enable", "a enable", "c awake", "c enable", "c start", "b update", "a update", "c update"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("b enable", "a enable", "c awake", "c enable", "c start", "b update", "a update",
+                                       "c update"));
 }
 
 TEST_F(SceneTest, ANodeDestroyedByItsOwnHandlerLastsTheFrameAndThenReadsAsNone) {

@@ -126,7 +126,8 @@ const Command kExpectHidden("expect hidden", [](Driver& driver, Arguments& argum
   if (!FindVisible(arguments.Word()).empty()) throw Failure("it is on the screen");
 });
 
-const Command kAllowError("allow error", [](Driver& driver, Arguments& arguments) { driver.AllowError(arguments.Word()); });
+const Command kAllowError("allow error",
+                          [](Driver& driver, Arguments& arguments) { driver.AllowError(arguments.Word()); });
 
 const Command kExpectError("expect error", [](Driver&, Arguments& arguments) {
   const std::string text = arguments.Word();

@@ -96,7 +96,8 @@ const Node* Obstacle(const Node& node) {
 }
 
 std::string DescribeScreen() {
-  nlohmann::ordered_json screen{{"elements", ShownElements()}, {"texts", nlohmann::json::array()}, {"buttons", nlohmann::json::array()}};
+  nlohmann::ordered_json screen{
+      {"elements", ShownElements()}, {"texts", nlohmann::json::array()}, {"buttons", nlohmann::json::array()}};
   for (const VisibleText& shown : VisibleTexts()) screen["texts"].push_back(shown.text);
   for (const Clickable& button : Clickables()) {
     if (!IsVisible(*button.component)) continue;

@@ -22,7 +22,8 @@ double Decibels(double amplitude) { return 20 * std::log10(amplitude); }
 
 void TrimTail(Stereo& audio) {
   std::size_t length = audio[0].size();
-  while (length > kLoudnessWindow && std::abs(audio[0][length - 1]) + std::abs(audio[1][length - 1]) < kSilence) --length;
+  while (length > kLoudnessWindow && std::abs(audio[0][length - 1]) + std::abs(audio[1][length - 1]) < kSilence)
+    --length;
   for (std::vector<float>& side : audio) {
     side.resize(length);
     for (std::size_t i = 0; i < kFadeSamples; ++i) side[length - 1 - i] *= static_cast<float>(i) / kFadeSamples;
@@ -46,7 +47,8 @@ Measurement Measure(const Stereo& audio, bool loops) {
     sum += power(i) - (i >= window ? power(i - window) : 0);
     loudest = std::max(loudest, sum / static_cast<double>(window));
     peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
-    if (i > 0 && std::min(i, left.size() - i) < kFadeSamples) largestStep = std::max(largestStep, std::abs(left[i] - left[i - 1]));
+    if (i > 0 && std::min(i, left.size() - i) < kFadeSamples)
+      largestStep = std::max(largestStep, std::abs(left[i] - left[i - 1]));
   }
   return {static_cast<double>(left.size()) / kSampleRate, Decibels(std::sqrt(loudest)), Decibels(peak),
           std::abs(left.front() - left.back()) / largestStep};
@@ -85,7 +87,8 @@ void WriteWave(const Stereo& audio, const std::string& file) {
   bytes += "data";
   Put(bytes, dataBytes, 4);
   for (std::size_t i = 0; i < audio[0].size(); ++i) {
-    for (const std::vector<float>& side : audio) Put(bytes, static_cast<std::uint32_t>(std::lround(side[i] * INT16_MAX)), 2);
+    for (const std::vector<float>& side : audio)
+      Put(bytes, static_cast<std::uint32_t>(std::lround(side[i] * INT16_MAX)), 2);
   }
 
   std::filesystem::create_directories(std::filesystem::path(file).parent_path());

@@ -78,7 +78,8 @@ void ReadPhrase(std::istream& line, const Voice& voice, Clip& clip) {
   for (std::size_t i = 0; i < steps.size() * static_cast<std::size_t>(repeat); ++i) {
     const std::string& word = steps[i % steps.size()];
     if (word == "-") {
-      for (std::size_t held = chordStart; held < clip.notes.size(); ++held) clip.notes[held].length += clip.Seconds(step);
+      for (std::size_t held = chordStart; held < clip.notes.size(); ++held)
+        clip.notes[held].length += clip.Seconds(step);
     } else {
       chordStart = clip.notes.size();
       const double start = clip.Seconds(at + (i % 2 ? swing * step : 0));

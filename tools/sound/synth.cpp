@@ -89,12 +89,14 @@ void PlayLayer(const Layer& layer, const Note& note, std::uint32_t& noise, Stere
     // A low-pass closes as the note dies, as a plucked string's tone does.
     if (cutoff > 0) {
       const bool bandPass = layer.bandPass > 0;
-      sample = filter.Process(sample, pitch * cutoff * (bandPass ? 1 : 0.4 + 0.6 * envelope), layer.resonance, bandPass);
+      sample =
+          filter.Process(sample, pitch * cutoff * (bandPass ? 1 : 0.4 + 0.6 * envelope), layer.resonance, bandPass);
     }
     if (layer.tremolo > 0) sample *= 0.65 + 0.35 * std::sin(kTau * layer.tremolo * time);
 
     sample *= envelope * layer.gain * note.gain;
-    for (int side = 0; side < 2; ++side) out[side][(first + i) % out[side].size()] += static_cast<float>(sample * pan[side]);
+    for (int side = 0; side < 2; ++side)
+      out[side][(first + i) % out[side].size()] += static_cast<float>(sample * pan[side]);
   }
 }
 

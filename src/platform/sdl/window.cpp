@@ -79,7 +79,8 @@ Window::Window(const WindowDef& def) : state_(std::make_unique<State>()) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
 
   const Vec2 size = def.size == Vec2{} ? FitToDisplay() : def.size;
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -134,7 +135,8 @@ void Window::PumpEvents(double seconds) {
     Input::Current().WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
   }
   SDL_Event event;
-  for (int found = SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000)); found; found = SDL_PollEvent(&event)) {
+  for (int found = SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000)); found;
+       found = SDL_PollEvent(&event)) {
     Handle(event);
   }
 }
