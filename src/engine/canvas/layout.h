@@ -13,6 +13,9 @@ class Layout : public Component {
   /// Runs every enabled layout in this subtree now, for code that needs the result in this frame.
   static void RebuildNow(Node& root);
 
+  /// Runs the layouts that are due, ahead of their turn.
+  static void Flush();
+
   /// Asks for a run after a change that a layout cannot notice, such as a child's scale.
   void MarkDirty();
 
@@ -23,6 +26,8 @@ class Layout : public Component {
   virtual void Arrange() = 0;
 
   void ReadFit(const Attributes& attributes, Fit fallback);
+  bool FitsWidth() const { return fit_ == Fit::Width || fit_ == Fit::Both; }
+  bool FitsHeight() const { return fit_ == Fit::Height || fit_ == Fit::Both; }
   void FitTo(Vec2 contentSize);
 
   void OnEnable() override { MarkDirty(); }
@@ -32,6 +37,7 @@ class Layout : public Component {
  private:
   friend class LayoutQueue;
 
+  static void RunSubtree(Node& root);
   void RunNow();
 
   Fit fit_ = Fit::None;
@@ -127,18 +133,18 @@ class Grid final : public LayoutGroup {
   int columns_ = 0;
 };
 
-/// Sizes its node to a text (its own or a descendant's) or to a descendant's rectangle, plus padding.
+/// Sizes its node to a text (its own or a descendant's) or to a child's rectangle, plus padding.
 /// A layout group needs none: it has a `fit` attribute of its own.
 class SizeFitter final : public Layout {
  private:
   void Configure(const Attributes& attributes) override;
-  void LateUpdate() override;
   void Arrange() override;
   Vec2 Measure() const;
 
   Handle<Node> content_;
   Insets padding_;
-  Vec2 measured_;
+  /// Where a text wraps when the width follows it; 0 for nowhere.
+  float maxWidth_ = 0;
 };
 
 }  // namespace qf::inline engine

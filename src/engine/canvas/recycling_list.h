@@ -91,6 +91,7 @@ class RecyclingList : public ScrollView {
   float ViewLength() const;
   float MaxScroll() const;
   void RefreshCells();
+  void Recycle(View& view);
   void Show(int dataIndex);
   void Place(Node& cell, int dataIndex) const;
 
@@ -106,6 +107,8 @@ class RecyclingList : public ScrollView {
   std::vector<View> views_;
   /// The indexes in sight: from the first up to but not including the last.
   std::pair<int, int> shown_;
+  /// The index that the source is being asked for.
+  int filling_ = kSpare;
 };
 
 }  // namespace qf::inline engine

@@ -5,7 +5,8 @@
 
 namespace qf::inline engine {
 
-/// Slides the descendant "Content" within that node's parent, the viewport: by drag, fling and wheel.
+/// Slides the descendant "Content" within that node's parent, the viewport: by drag, fling and wheel. Each step of a
+/// drag starts from where the content is, so a subclass or a listener may hold it back or move it meanwhile.
 class ScrollView : public Component, public DragHandler, public WheelHandler {
  public:
   Node& Content() const { return *content_; }
@@ -55,6 +56,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
 
   bool Scrolls(Axis axis) const { return axis == &Vec2::x ? horizontal_ : vertical_; }
   void SetNormalized(Axis axis, float position);
+  void PinContentToStart();
+  Vec2 ToViewport(Vec2 canvasVector) const;
   void Coast(float seconds);
   float Coast(Axis axis, float position, const Rect& limits, float seconds);
 
@@ -70,8 +73,6 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   float wheelStep_ = 140;
 
   bool dragging_ = false;
-  /// Where the content would be if it followed the finger without resistance.
-  Vec2 pulled_;
   Vec2 velocity_;
   Vec2 lastPosition_;
   Rect lastLimits_;
