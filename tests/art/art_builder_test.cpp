@@ -74,7 +74,8 @@ TEST_F(ArtBuilder, VariantsOfASharedPieceGetTheirColoursSizesAndBorders) {
 }
 
 TEST_F(ArtBuilder, CopiesArePlacedInOrderAndChildrenStayInsideTheirShape) {
-  Draw("toys/dots.svg", "<rect width='1' height='1' fill='#f00' at='2 2 2' repeat='2 0 10' mirror='10'/>");
+  Draw("toys/dots.svg",
+       "<symbol id='dots' fill='#f00'><rect width='1' height='1' at='2 2 2' repeat='2 0 10' mirror='10'/></symbol>");
   Draw("toys/inlay.svg", "<rect width='10' height='20' fill='#f00'><rect width='20' height='10' fill='#00f'/></rect>");
   Build();
 

@@ -21,6 +21,8 @@ const std::set<std::string> kShapes = {"path", "rect", "circle", "ellipse", "pol
 // Elements that are drawn only through a reference, and so are copied only when something refers to them.
 const std::set<std::string> kDefinitions = {"defs",     "symbol", "paint",   "linearGradient", "radialGradient",
                                             "clipPath", "mask",   "pattern", "filter",         "marker"};
+constexpr const char* kSpriteSettings[] = {"id",         "xmlns", "viewBox", "width",    "height", "scale",
+                                           "resolution", "slice", "pivot",   "variants", "with"};
 const std::map<std::string, double> kFinishDefaults = {{"shadow", 10}, {"lip", 12},  {"grain", 1},
                                                        {"rim", 5},     {"bevel", 6}, {"gloss", 0.5}};
 
@@ -103,6 +105,17 @@ std::map<std::string, double> ParseFinish(const std::string& text) {
   return finish;
 }
 
+// A copy of a sprite's drawing as a group, which keeps the styles set on the sprite and on its file.
+Node AsGroup(Node drawing, Node parent) {
+  Node group = parent.append_copy(drawing);
+  group.set_name("g");
+  for (const auto attribute : drawing.parent().attributes()) {
+    if (!group.attribute(attribute.name())) group.append_copy(attribute);
+  }
+  for (const char* setting : kSpriteSettings) group.remove_attribute(setting);
+  return group;
+}
+
 // Builds the plain document of one sprite.
 class Expander {
  public:
@@ -120,7 +133,8 @@ class Expander {
     Set(root, "font-weight", "900");
     Set(root, "text-anchor", "middle");
     definitions_ = root.append_child("defs");
-    AddChildren(drawing, root, {.arguments = arguments});
+    pugi::xml_document scratch;
+    Add(AsGroup(drawing, scratch), root, {.arguments = arguments});
     std::ostringstream text;
     document_.save(text, "", pugi::format_raw);
     return text.str();
