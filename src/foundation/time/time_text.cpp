@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "foundation/clock/world_time_api.h"
+
 namespace qf::inline foundation {
 namespace {
 
@@ -101,6 +103,10 @@ std::string FormatTime(TimeSpan span) {
   if (span.Days() > 0) return fmt::format("{:02}d{:02}h", span.Days(), span.Hours());
   if (span.Hours() > 0) return fmt::format("{:02}h{:02}", span.Hours(), span.Minutes());
   return fmt::format("{:02}:{:02}", span.Minutes(), span.Seconds());
+}
+
+std::string FormatTimeCountdown(std::string_view timeEnd) {
+  return FormatTime(ZKStringToDateTime(timeEnd) - WorldTimeAPI::GetCurrentTime());
 }
 
 }  // namespace qf::inline foundation

@@ -24,5 +24,7 @@ std::string ToTime(float seconds);
 
 // A countdown: 01d05h, 05h07 or 07:09. One that has run out shows 00:00.
 std::string FormatTime(TimeSpan span);
+// The same, from the trusted time to a saved date.
+std::string FormatTimeCountdown(std::string_view timeEnd);
 
 }  // namespace qf::inline foundation
