@@ -35,6 +35,7 @@ void RecyclingList::Reload(float scrollShare) {
 
 void RecyclingList::ReloadInPlace() {
   Measure();
+  if (ScrollPosition() > MaxScroll()) SetScrollPosition(MaxScroll());
   RefreshCells();
 }
 

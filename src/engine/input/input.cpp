@@ -61,7 +61,8 @@ void Input::MoveTo(Vec2 point) {
 }
 
 void Input::Press(Vec2 point) {
-  Release(true);  // A release can be lost, as when the window loses the focus.
+  Release(true);   // A release can be lost, as when the window loses the focus.
+  Hover(nullptr);  // Like a finger, a resting mouse enters anew: the node may have been hidden and shown meanwhile.
   event_ = {.position = point, .pressPosition = point};
   MoveTo(point);
   isDown_ = wasPressed_ = true;
