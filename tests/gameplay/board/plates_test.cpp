@@ -1,0 +1,157 @@
+#include "engine/draw/sprite.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "gameplay/board/board_physics.h"
+#include "gameplay/board/board_test.h"
+#include "gameplay/board/data/board_art.h"
+#include "gameplay/board/screw_look.h"
+
+namespace qf::gameplay {
+namespace {
+
+using Plates = BarTest;
+
+TEST_F(Plates, TwoScrewsHoldOneSwingsAndNoneFalls) {
+  int loosened = 0;
+  Listen<ListenType::RemoveWoodBar>(&box, [&] { ++loosened; });
+  Load();
+  EXPECT_EQ(box.IronAt(0).Position(), (Vec2{0, 2}));
+
+  ASSERT_TRUE(box.Move(right, spare[0]));
+  int crossings = 0;
+  for (int frame = 0, side = 1; frame < 180; ++frame) {
+    box.RunFrames(1);
+    if ((box.IronAt(0).Position().x + 1.5f) * side > -0.02f) continue;
+    side = -side;
+    ++crossings;
+  }
+  EXPECT_GE(crossings, 2);
+  EXPECT_LT(Distance(box.IronAt(0).Position(), {-1.5f, 0.5f}), 0.025f) << "hanging straight after 3 s";
+
+  ASSERT_TRUE(box.Move(left, spare[1]));
+  EXPECT_LT(box.Settle(), 1.2f);
+  EXPECT_TRUE(box.IsWon());
+  EXPECT_EQ(loosened, 1);
+}
+
+TEST_F(Plates, AHangingPlateIsPinnedAgainWhereItsOwnHoleLinesUp) {
+  const int underItsBody = AddHole({-1.5f, 0.5f});
+  const int underItsEdge = AddHole({-0.85f, -0.4f});
+  const int underItsHole = AddHole({-1.48f, -1});
+  Load();
+  Play(right, spare[0]);
+  EXPECT_FALSE(box.Move(spare[0], underItsBody));
+  EXPECT_FALSE(box.Move(spare[0], underItsEdge));
+
+  Play(spare[0], underItsHole);
+  EXPECT_EQ(box.IronAt(0).Rb().Type(), BodyType::Static);
+  EXPECT_LT(Distance(box.IronAt(0).GetNode().ToWorld({1.5f, 0}), {-1.48f, -1}), 0.001f);
+
+  box.Undo();
+  EXPECT_EQ(Screws(0), 1) << "the anchor that is newer than the snapshot is free again";
+}
+
+TEST_F(Plates, LeavingAHoleFreesThePinnedOneOfItsAnchors) {
+  AddPlate("bar_30", {0, -3});
+  Load();
+  Iron& bar = box.IronAt(0);
+  Play(left, spare[0]);
+  bar.GetNode().SetRotation(0);
+  bar.GetNode().SetPosition({-3, 2});  // Its other hole now lies where the first one was.
+  bar.AttachHole(box.HoleAt(left));
+  bar.DetachHole(box.HoleAt(right));
+  ASSERT_EQ(Screws(0), 1);
+  bar.DetachHole(box.HoleAt(left));
+  EXPECT_EQ(Screws(0), 0);
+}
+
+TEST_F(Plates, ScrewsAndPlatesOfTheSameLayerStopAFallAndOthersDoNot) {
+  AddPlate("tile", {0, 3.5f}, 1);
+  AddPlate("tile", {0, 3.5f}, 2);
+  AddPlate("bar_40", {0, 4}, 3);
+  Load();
+  EXPECT_NEAR(box.IronAt(1).Position().y, 3, 0.05f);
+  EXPECT_TRUE(box.IronAt(2).IsDisable());
+  EXPECT_NEAR(box.IronAt(3).Position().y, 2 + kHoleRadius + 0.45f, 0.05f);
+
+  Play(left, spare[0]);
+  EXPECT_TRUE(box.IronAt(1).IsDisable());
+  EXPECT_TRUE(box.IronAt(3).IsDisable());
+}
+
+TEST_F(Plates, APartlyCoveredHolePinsNothing) {
+  AddPlate("tile", {2.05f, 2}, 2);
+  ASSERT_TRUE(box.Load(step));
+  EXPECT_TRUE(box.HoleAt(right).Irons().empty());
+  EXPECT_NE(box.HoleAt(right).CurScrew(), nullptr);
+  EXPECT_EQ(Screws(0), 1);
+}
+
+TEST_F(Plates, TapsLiftPutBackAndSwapWithoutLeavingAScrewDrawnLifted) {
+  step.holeModels[spare[2]].hasAdsHole = true;
+  Load();
+  EXPECT_EQ(box.Tap(spare[0]), HoleTap::Ignored);
+  box.Tap(left);
+  box.RunFrames(30);
+  EXPECT_FALSE(ScrewIn(left).Movement().IsShowingIcon());
+  EXPECT_EQ(box.Tap(spare[2]), HoleTap::AdvertHole);
+  EXPECT_TRUE(ScrewIn(left).IsPickUp());
+
+  box.Tap(right);
+  EXPECT_FALSE(ScrewIn(left).IsPickUp());
+  EXPECT_TRUE(ScrewIn(right).IsPickUp());
+  box.RunFrames(2);
+  box.Tap(right);
+  box.RunFrames(30);
+  EXPECT_TRUE(ScrewIn(left).Movement().IsShowingIcon());
+  EXPECT_TRUE(ScrewIn(right).Movement().IsShowingIcon());
+  EXPECT_EQ(box.Tap(spare[0]), HoleTap::Ignored);
+}
+
+using Shapes = BoardTest;
+
+TEST_F(Shapes, EveryShapeFitsItsPictureHoldsOnItsScrewPointsAndComesToRest) {
+  const std::vector<IronShape>& shapes = IronShapeSpriteSO::Shared().IronShapes;
+  ASSERT_FALSE(shapes.empty());
+  for (const IronShape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    const Rect bounds = BoundsOf(shape.outline);
+    const Vec2 reach{std::max(-bounds.min.x, bounds.max.x), std::max(-bounds.min.y, bounds.max.y)};
+    EXPECT_LT(Distance(shape.Picture().Size() / (2 * kDesignUnitsPerWorldUnit), reach + Vec2{0.1f, 0.1f}), 0.04f);
+    float area = 0;
+    for (const Outline& piece : SplitConvex(shape.outline, 8)) area += SignedArea(piece);
+    EXPECT_NEAR(area, SignedArea(shape.outline), 0.001f);
+
+    step = {};
+    AddPlate(shape.name, {});
+    for (Vec2 point : shape.screwPoints) AddScrew(point);
+    ASSERT_TRUE(box.Load(step));
+    ASSERT_EQ(Screws(0), box.HoleCount());
+    for (int hole = 0; hole < box.HoleCount(); ++hole) {
+      EXPECT_EQ(box.Board().GetIronBoundAHole(box.HoleAt(hole)).size(), 1u);
+      if (hole > 0) ScrewIn(hole).OnRemove(false);
+    }
+    EXPECT_LT(box.Settle(), 5) << "asleep, which is well after it looks still";
+    EXPECT_LT(Distance(box.IronAt(0).GetNode().ToWorld(shape.screwPoints[0]), shape.screwPoints[0]), 0.01f);
+  }
+}
+
+TEST_F(Shapes, AStronglyEnlargedShapeIsSwappedForALargerDrawing) {
+  AddPlate("disc_m", {});
+  AddPlate("disc_m", {}, 2);
+  step.ironModes[0].transModel.localScale = {2, 2, 1};
+  step.ironModes[1].transModel.localScale = {2, 1.6f, 1};
+  ASSERT_TRUE(box.Load(step));
+  EXPECT_EQ(box.IronAt(0).GetNode().Scale(), (Vec2{1, 1}));
+  EXPECT_NEAR(box.IronAt(0).Col2D().WorldBounds().Size().x, 4, 0.03f);
+  EXPECT_EQ(box.IronAt(1).GetNode().Scale(), (Vec2{2, 1.6f}));
+}
+
+TEST_F(Shapes, LayersOutsideTheTableTakeItsLastStain) {
+  const LayerMaterialConfig& table = LayerMaterialConfig::Shared();
+  EXPECT_EQ(table.GetModifiedSprite(1).Stain, table.layerSprites.front().Stain);
+  for (int layer : {-3, 0, 11}) EXPECT_EQ(table.GetModifiedSprite(layer).Stain, table.layerSprites.back().Stain);
+}
+
+}  // namespace
+}  // namespace qf::gameplay

@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""Draws the plate shapes: assets/art/plates/*.svg and their outlines in assets/Config/IronShapeSpriteSO.json.
+
+Picture and collider come from one description, so they cannot drift apart. Run this after changing a shape; the build
+does not need it. Lengths are world units, y up, outlines anticlockwise.
+"""
+import json
+import math
+import pathlib
+
+ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
+EDGE = 0.45  # From a screw's centre to the plate's edge: half the width of a bar.
+UNIT = 100  # Design units in a world unit.
+MARGIN = 10  # Design units around the outline, for its shadow.
+PICTURE_SAG, COLLIDER_SAG = 0.001, 0.012  # How far a chord may stray from its curve.
+
+
+def polar(radius, degrees, centre=(0, 0)):
+    angle = math.radians(degrees)
+    return centre[0] + radius * math.cos(angle), centre[1] + radius * math.sin(angle)
+
+
+def around(radius, count, first=90):
+    return [polar(radius, first + 360 * i / count) for i in range(count)]
+
+
+def arc(sag, centre, radius, start, end):
+    step = math.degrees(2 * math.acos(1 - sag / radius))
+    count = max(1, math.ceil(abs(end - start) / step))
+    count += count % 2  # An even count keeps a point at the middle, so symmetric shapes rest level.
+    return [polar(radius, start + (end - start) * i / count, centre) for i in range(count + 1)]
+
+
+def inflate(sag, path, radius=EDGE):
+    """The outline at `radius` around a closed path. A path that doubles back gives a round-ended limb."""
+    outline = []
+    for before, point, after in zip(path[-1:] + path[:-1], path, path[1:] + path[:1]):
+        heading = math.degrees(math.atan2(point[1] - before[1], point[0] - before[0]))
+        leaving = math.degrees(math.atan2(after[1] - point[1], after[0] - point[0]))
+        turn = (leaving - heading + 179) % 360 - 179
+        if turn > 25:
+            outline += arc(sag, point, radius, heading - 90, heading - 90 + turn)
+        else:
+            outline.append(polar(radius / math.cos(math.radians(turn / 2)), heading - 90 + turn / 2, point))
+    return outline
+
+
+def box(width, height):
+    return [(-width / 2, -height / 2), (width / 2, -height / 2), (width / 2, height / 2), (-width / 2, height / 2)]
+
+
+def band(sag, radius, start, end):
+    return (arc(sag, (0, 0), radius + EDGE, start, end) + arc(sag, polar(radius, end), EDGE, end, end + 180) +
+            arc(sag, (0, 0), radius - EDGE, end, start) + arc(sag, polar(radius, start), EDGE, start + 180, start + 360))
+
+
+def lens(sag, half_length, half_width):
+    radius = (half_length**2 + half_width**2) / (2 * half_width)
+    sweep = math.degrees(math.asin(half_length / radius))
+    return (arc(sag, (0, half_width - radius), radius, 90 - sweep, 90 + sweep)[:-1] +
+            arc(sag, (0, radius - half_width), radius, 270 - sweep, 270 + sweep)[:-1])
+
+
+def blob(sag, discs):
+    """The outline of overlapping discs, given anticlockwise."""
+
+    def crossing(a, b):
+        gap = math.dist(a[0], b[0])
+        spread = math.degrees(math.acos((a[1]**2 + gap**2 - b[1]**2) / (2 * a[1] * gap)))
+        return math.degrees(math.atan2(b[0][1] - a[0][1], b[0][0] - a[0][0])), spread
+
+    outline = []
+    for before, disc, after in zip(discs[-1:] + discs[:-1], discs, discs[1:] + discs[:1]):
+        start = sum(crossing(disc, before))
+        towards, spread = crossing(disc, after)
+        outline += arc(sag, disc[0], disc[1], start, start + (towards - spread - start) % 360)[:-1]
+    return outline
+
+
+def shapes(sag):
+    """Yields (name, outline, screw points). Any two screw points of a shape are a tap area apart."""
+
+    def slab(name, corners, extra=()):
+        return name, inflate(sag, corners), list(dict.fromkeys(corners)) + list(extra)
+
+    def shifted(name, outline, points, down):
+        return name, [(x, y - down) for x, y in outline], [(x, y - down) for x, y in points]
+
+    for tenths in range(10, 85, 5):
+        half = tenths / 20
+        yield slab(f"bar_{tenths}", [(-half, 0), (half, 0)], [(0, 0)] if half >= 1 else [])
+    yield "tile", inflate(sag, box(0.6, 0.6), 0.25), [(0, 0)]
+    for side in (1, 2, 3):
+        yield slab(f"square_{side}", box(side, side), [(0, 0)] if side > 1 else [])
+    for width, height in ((2, 1), (3, 1), (4, 1), (3, 2), (4, 2)):
+        yield slab(f"plank_{width}x{height}", box(width, height), [(0, 0)])
+    for size, radius, points in (("s", 0.65, [(0, 0)]), ("m", 1.0, around(0.5, 2, 0)),
+                                 ("l", 1.5, around(1, 4) + [(0, 0)]), ("xl", 2.0, around(1.5, 4) + [(0, 0)])):
+        yield f"disc_{size}", arc(sag, (0, 0), radius, 0, 360)[:-1], points
+    for size, radius in (("m", 1), ("l", 1.5), ("xl", 2)):
+        # One outline: in along a cut of no width, round the inside and back out.
+        outline = arc(sag, (0, 0), radius + EDGE, 0, 360) + arc(sag, (0, 0), radius - EDGE, 360, 0)
+        yield f"ring_{size}", outline, around(radius, 4)
+    yield slab("triangle_s", [(-0.5, -0.5), (0.5, -0.5), (0, 0.5)])
+    yield slab("triangle_m", [(-1, -1), (1, -1), (0, 1)])
+    yield slab("triangle_l", [(-1.5, -1.5), (1.5, -1.5), (0, 1.5)], [(0, -0.5)])
+    yield slab("roof", [(-2, -1), (2, -1), (0, 1)], [(0, -1)])
+    yield slab("wedge_m", [(-1, -1), (1, -1), (-1, 1)])
+    yield slab("wedge_l", [(-1, -1.5), (1, -1.5), (-1, 1.5)])
+    yield slab("trapezoid_m", [(-1, -0.5), (1, -0.5), (0.5, 0.5), (-0.5, 0.5)])
+    yield slab("trapezoid_l", [(-2.5, -0.5), (2.5, -0.5), (1.5, 0.5), (-1.5, 0.5)], [(0, 0)])
+    yield slab("diamond", [(0, -1.5), (1, 0), (0, 1.5), (-1, 0)], [(0, 0)])
+    yield slab("hexagon", around(1, 6, 0), [(0, 0)])
+    for size, radius in (("m", 1), ("l", 2)):
+        points = [(-radius, 0), (radius, 0), (0, radius), (0, 0)]
+        outline = (arc(sag, (0, 0), radius + EDGE, 0, 180) + arc(sag, points[0], EDGE, 180, 270) +
+                   arc(sag, points[1], EDGE, 270, 360))
+        yield shifted(f"half_disc_{size}", outline, points, radius / 2)
+    yield "leaf_s", inflate(sag, lens(sag, 1.2, 0.52), 0.12), [(-0.5, 0), (0.5, 0)]
+    yield "leaf_l", inflate(sag, lens(sag, 1.8, 0.8), 0.12), [(-1, 0), (1, 0), (0, 0)]
+    yield "oval", [(x * 1.6, y * 1.05) for x, y in arc(sag / 1.6, (0, 0), 1, 0, 360)[:-1]], [(-1, 0), (1, 0), (0, 0)]
+    drop = arc(sag, (0, -0.5), 0.85, 155, 385) + [(0, 1.45)]
+    yield "drop", inflate(sag, drop, 0.12), [(0, -0.5), (0, 0.5)]
+    for size, half in (("s", 0.5), ("m", 1), ("l", 1.5)):
+        yield slab(f"ell_{size}", [(-half, half), (-half, -half), (half, -half), (-half, -half)])
+    yield slab("tee", [(0, -1), (0, 1), (1, 1), (-1, 1), (0, 1)])
+    yield slab("cup", [(-1, 1), (-1, -1), (1, -1), (1, 1), (1, -1), (-1, -1)])
+    yield slab("zigzag", [(-1, 1), (0, 1), (0, -1), (1, -1), (0, -1), (0, 1)])
+    yield slab("chevron", [(-1.5, -0.5), (0, 0.5), (1.5, -0.5), (0, 0.5)])
+    for size, reach in (("m", 1), ("l", 1.5)):
+        tips = [(reach, 0), (0, reach), (-reach, 0), (0, -reach)]
+        yield slab(f"cross_{size}", [point for tip in tips for point in (tip, (0, 0))])
+    for size, radius in (("m", 1.5), ("l", 2.5)):
+        yield shifted(f"arc_{size}", band(sag, radius, 0, 180), [(-radius, 0), (radius, 0), (0, radius)], radius - 0.5)
+    sweep = math.degrees(math.atan2(1.5, 2))
+    yield shifted("bow", band(sag, 2.5, 90 - sweep, 90 + sweep), [(-1.5, 2), (1.5, 2), (0, 2.5)], 2)
+    for size, reach, points in (("s", 0.9, [(0, 0)]), ("l", 1.75, around(1, 5) + [(0, 0)])):
+        spikes = zip(around(reach, 5), around(reach * 0.47, 5, 126))
+        yield f"star_{size}", inflate(sag, [point for pair in spikes for point in pair], 0.25), points
+    heart = [(0, -1.5)] + arc(sag, (0.78, 0.5), 0.68, -42, 150) + [(0, 0.62)] + arc(sag, (-0.78, 0.5), 0.68, 30, 222)
+    yield "heart", inflate(sag, heart, 0.2), [(-0.75, 0.5), (0.75, 0.5), (0, -1)]
+    arrow = [(-1.6, -0.25), (0.3, -0.25), (0.3, -0.95), (1.6, 0), (0.3, 0.95), (0.3, 0.25), (-1.6, 0.25)]
+    yield "arrow", inflate(sag, arrow, 0.2), [(-1, 0), (1, 0), (0, 0)]
+    moon = arc(sag, (0, 0), 1.45, 60, 300)[:-1] + arc(sag, (0.725, 0), 1.2557, 270, 90)[:-1]
+    yield "crescent", inflate(sag, moon, 0.12), [(-1, 0), polar(1.13, 125), polar(1.13, 235)]
+    puffs = [((1.15, -0.1), 0.68), ((0.4, 0.4), 0.8), ((-0.55, 0.3), 0.68), ((-1.15, -0.15), 0.62), ((0, -0.1), 0.85)]
+    yield "cloud", blob(sag, puffs), [(-1, 0), (1, 0), (0, 0)]
+    yield "flower", blob(sag, [(centre, 0.62) for centre in around(1, 6)]), around(1, 6) + [(0, 0)]
+
+
+def tidy(points, digits):
+    rounded = [(round(x, digits) + 0.0, round(y, digits) + 0.0) for x, y in points]
+    return [point for point, after in zip(rounded, rounded[1:] + rounded[:1]) if point != after or len(points) == 1]
+
+
+def picture(name, outline, seed):
+    """Mid grey takes the stain as it is; darker and lighter greys shade it."""
+    width, height = (2 * math.ceil(max(abs(point[axis]) for point in outline) * UNIT + MARGIN) for axis in (0, 1))
+    loops = [outline]
+    if name.startswith("ring"):
+        cut = outline.index(outline[0], 1)
+        loops = [outline[:cut], outline[cut + 1:-1]]
+    path = "".join("M" + " ".join(f"{x * UNIT:.1f},{-y * UNIT + 0.0:.1f}" for x, y in loop) + "Z" for loop in loops)
+    area = f'x="{-width // 2}" y="{-height // 2}" width="{width}" height="{height}"'
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" \
+viewBox="{-width // 2} {-height // 2} {width} {height}">
+  <defs>
+    <path id="plate" d="{path}" stroke-linejoin="round"/>
+    <clipPath id="inside"><use href="#plate"/></clipPath>
+    <filter id="halo" filterUnits="userSpaceOnUse" {area}><feGaussianBlur stdDeviation="3.5"/></filter>
+    <filter id="fibre" filterUnits="userSpaceOnUse" {area} color-interpolation-filters="sRGB">
+      <feTurbulence type="fractalNoise" baseFrequency=".005 .11" numOctaves="3" seed="{seed}"/>
+      <feColorMatrix values=".3 0 0 0 .345  .3 0 0 0 .345  .3 0 0 0 .345  0 0 0 0 1"/>
+    </filter>
+  </defs>
+  <use href="#plate" opacity=".3" filter="url(#halo)"/>
+  <g clip-path="url(#inside)" fill="none">
+    <rect {area} fill="#808080" filter="url(#fibre)"/>
+    <use href="#plate" stroke="#000" stroke-width="30" opacity=".1" filter="url(#halo)"/>
+    <use href="#plate" stroke="#fff" stroke-width="17" opacity=".36"/>
+    <use href="#plate" stroke="#424242" stroke-width="9"/>
+  </g>
+  <use href="#plate" fill="none" stroke="#424242" stroke-width="1.5"/>
+</svg>
+"""
+
+
+def main():
+    for seed, (name, outline, _) in enumerate(shapes(PICTURE_SAG)):
+        (ASSETS / "art" / "plates" / f"{name}.svg").write_text(picture(name, tidy(outline, 4), seed))
+
+    def listed(points):
+        return [{"x": x, "y": y} for x, y in tidy(points, 3)]
+
+    rows = [
+        json.dumps({"name": name, "screwPoints": listed(points), "outline": listed(outline)}, separators=(",", ":"))
+        for name, outline, points in shapes(COLLIDER_SAG)
+    ]
+    (ASSETS / "Config" / "IronShapeSpriteSO.json").write_text('{"IronShapes": [\n  ' + ",\n  ".join(rows) + "\n]}\n")
+
+
+if __name__ == "__main__":
+    main()
