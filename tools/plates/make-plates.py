@@ -165,8 +165,7 @@ def picture(name, outline, seed):
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" \
 viewBox="{-width // 2} {-height // 2} {width} {height}">
   <defs>
-    <path id="plate" d="{path}" stroke-linejoin="round"/>
-    <clipPath id="inside"><use href="#plate"/></clipPath>
+    <clipPath id="inside"><path id="plate" d="{path}" stroke-linejoin="round"/></clipPath>
     <filter id="halo" filterUnits="userSpaceOnUse" {area}><feGaussianBlur stdDeviation="3.5"/></filter>
     <filter id="fibre" filterUnits="userSpaceOnUse" {area} color-interpolation-filters="sRGB">
       <feTurbulence type="fractalNoise" baseFrequency=".005 .11" numOctaves="3" seed="{seed}"/>
