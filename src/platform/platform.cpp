@@ -40,12 +40,13 @@ struct Platform::Parts {
   platform::Faults faults;
   platform::Lifecycle lifecycle;
   platform::Dispatcher dispatcher{clock.IsVirtual()};
+  RemoteValues remoteAnswer;
   LocalContext context{def.settings, def.window, faults, clock, *files, dispatcher, lifecycle};
 
   std::unique_ptr<platform::StoredSettings> storedSettings = MakeLocalStoredSettings(context);
   std::unique_ptr<platform::Web> web = MakeLocalWeb(context);
   std::unique_ptr<platform::WorldTime> worldTime = MakeLocalWorldTime(context, *web);
-  std::unique_ptr<platform::RemoteConfig> remoteConfig = MakeLocalRemoteConfig(context, *web);
+  std::unique_ptr<platform::RemoteConfig> remoteConfig = MakeLocalRemoteConfig(context, *web, remoteAnswer);
   std::unique_ptr<platform::AppServices> appServices = MakeLocalAppServices(context);
   std::unique_ptr<platform::Haptics> haptics = MakeLocalHaptics(context);
   std::unique_ptr<platform::CustomAnalytics> customAnalytics = MakeLocalCustomAnalytics(context);
@@ -59,7 +60,7 @@ struct Platform::Parts {
   LocalStore store{context};
   LocalAds ads{context};
 
-  LocalServices local{ads, store, eventAnalytics};
+  LocalServices local{ads, store, eventAnalytics, remoteAnswer};
   std::optional<DeviceInfo> device;
 };
 

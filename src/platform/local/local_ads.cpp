@@ -7,6 +7,8 @@ namespace {
 
 // A view whose load failed tries again by itself.
 constexpr double kViewRetrySeconds = 10;
+// A stall is not time spent watching.
+constexpr double kLongestFrame = 0.25;
 
 constexpr const char* FormatName(AdKind kind) {
   switch (kind) {
@@ -87,7 +89,8 @@ void LocalAds::ClickView(AdKind kind) {
 
 void LocalAds::Update(double dt) {
   if (showing_ && !context_.lifecycle.IsPausedBy(PauseCause::Window)) {
-    showing_->secondsLeft = std::max(0.0, showing_->secondsLeft - dt);
+    showing_->secondsLeft -= std::min(dt, kLongestFrame);
+    if (showing_->secondsLeft <= -kLingerSeconds) Close();
   }
   for (const AdKind kind : {AdKind::Banner, AdKind::MediumRectangle}) UpdateView(kind, dt);
 }

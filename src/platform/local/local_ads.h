@@ -12,12 +12,14 @@ namespace qf::platform {
 class LocalAds final : public Ads {
  public:
   static constexpr double kRewardedSeconds = 5;
-  static constexpr double kPlainSeconds = 3;
+  static constexpr double kPlainSeconds = 4;
+  // An advert closes by itself this long after its countdown, time enough to read that the reward is earned.
+  static constexpr double kLingerSeconds = 0.7;
 
   struct FullScreenAd {
     AdKind kind;
     double seconds;
-    double secondsLeft;
+    double secondsLeft;  // below zero while it lingers
     int serial;  // counts the adverts of this run
   };
 
@@ -40,7 +42,7 @@ class LocalAds final : public Ads {
   void DestroyView(AdKind kind) override;
 
   float AdaptiveBannerHeight() const override { return 50; }
-  float Density() const override { return 3; }
+  float Density() const override { return 2.4f; }
 
   void Update(double dt);
 

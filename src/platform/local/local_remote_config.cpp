@@ -9,7 +9,7 @@
 namespace qf::platform {
 namespace {
 
-using Values = std::map<std::string, std::string>;
+using Values = RemoteValues;
 
 constexpr char kFileName[] = "remote_config.json";
 constexpr int kTooManyRequests = 429;
@@ -36,10 +36,10 @@ std::optional<Values> ParseValues(const std::string& body) {
   return values;
 }
 
-// One JSON object from the set address. With no address a fetch succeeds and brings nothing new.
+// One JSON object from the set address. With no address a fetch brings `answer`, or else nothing new.
 class LocalRemoteConfig final : public RemoteConfig {
  public:
-  LocalRemoteConfig(const LocalContext& context, Web& web) : context_(context), web_(web) {
+  LocalRemoteConfig(const LocalContext& context, Web& web, const Values& answer) : context_(context), web_(web), answer_(answer) {
     LoadJsonFile(context.files, kFileName, [this](const Json& json) { active_ = json.get<Values>(); });
   }
 
@@ -59,7 +59,7 @@ class LocalRemoteConfig final : public RemoteConfig {
     if (context_.faults.Unreachable(Service::Remote)) {
       context_.dispatcher.Answer(WebResponse{.error = "The server does not answer"}).Then(finish);
     } else if (context_.settings.remoteConfigUrl.empty()) {
-      context_.dispatcher.Answer(WebResponse{.result = WebResult::Success, .body = ToText(active_)}).Then(finish);
+      context_.dispatcher.Answer(WebResponse{.result = WebResult::Success, .body = ToText(answer_.empty() ? active_ : answer_)}).Then(finish);
     } else {
       web_.Get(context_.settings.remoteConfigUrl, kFetchTimeLimit).Then(finish);
     }
@@ -109,6 +109,7 @@ class LocalRemoteConfig final : public RemoteConfig {
 
   const LocalContext& context_;
   Web& web_;
+  const Values& answer_;
   Values defaults_;
   Values active_;
   std::optional<Values> fetched_;
@@ -117,8 +118,8 @@ class LocalRemoteConfig final : public RemoteConfig {
 
 }  // namespace
 
-std::unique_ptr<RemoteConfig> MakeLocalRemoteConfig(const LocalContext& context, Web& web) {
-  return std::make_unique<LocalRemoteConfig>(context, web);
+std::unique_ptr<RemoteConfig> MakeLocalRemoteConfig(const LocalContext& context, Web& web, const RemoteValues& answer) {
+  return std::make_unique<LocalRemoteConfig>(context, web, answer);
 }
 
 }  // namespace qf::platform

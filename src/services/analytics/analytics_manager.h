@@ -12,6 +12,7 @@
 #include "services/analytics/event_names.h"
 #include "services/analytics/iap_request.h"
 #include "services/analytics/tracking_events.h"
+#include "ui/elements/base_scroll_screen.h"
 
 namespace qf::platform {
 struct AdError;
@@ -36,7 +37,8 @@ class PlayModeSource {
 class AnalyticsManager : public SingletonBehaviour<AnalyticsManager>,
                          public InventoryReporter,
                          public LoadErrorReporter,
-                         public LoadingReporter {
+                         public LoadingReporter,
+ public ui::NavigationReporter {
  public:
   void LogEvent(const std::string& name);
   void LogEvent(const std::string& name, const EventMap& parameters);
@@ -48,6 +50,7 @@ class AnalyticsManager : public SingletonBehaviour<AnalyticsManager>,
   bool IsSDKsInitialized() const override;
   void SetUserProperties() override;
   void LogLoadDataError(const std::string& dataType) override;
+  void LogNavigationEvent(std::string_view name) override { LogEvent(std::string(name)); }
 
   // For the events that features build themselves.
   static int CurrentLevel();

@@ -5,6 +5,7 @@
 #include "foundation/startup/scene_loader.h"
 #include "foundation/time/date_time.h"
 #include "services/analytics/ad_request.h"
+#include "ui/layout/screen_edges.h"
 
 namespace qf::store {
 
@@ -15,7 +16,7 @@ class ZKRewardedAd;
 
 // Starts the advert service, decides which formats exist in this run, paces interstitials, shows an app-open advert
 // when the player comes back, and is the one way to a rewarded advert.
-class AdsManager : public SingletonBehaviour<AdsManager>, public AdsReadiness {
+class AdsManager : public SingletonBehaviour<AdsManager>, public AdsReadiness, public ui::BannerAdSource {
  public:
   AdsManager();
   ~AdsManager() override;
@@ -30,6 +31,7 @@ class AdsManager : public SingletonBehaviour<AdsManager>, public AdsReadiness {
 
   // In canvas units; 0 without a banner.
   float GetBannerAdHeightInPixels() const;
+  float BannerHeight() const override { return GetBannerAdHeightInPixels(); }
   void SetActiveBannerView(bool show);
 
   // The next resume comes from something of our own, such as a purchase, and shows no app-open advert.
