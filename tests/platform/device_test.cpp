@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "platform/haptics.h"
+#include "platform/local/local_analytics.h"
+#include "platform/stored_settings.h"
+#include "support/platform_fixture.h"
+
+namespace qf::platform {
+namespace {
+
+using namespace std::chrono;
+using ::testing::ElementsAre;
+using DeviceTest = test::PlatformTest;
+
+TEST_F(DeviceTest, AFailedAtomicWriteLeavesTheOldFile) {
+  Files& files = platform->Files();
+  files.WriteAtomically("deep/file", "old");
+  data.Write("deep/file.tmp/obstacle", "");
+  EXPECT_THROW(files.WriteAtomically("deep/file", "new"), FileError);
+  EXPECT_EQ(files.Read("deep/file"), "old");
+  EXPECT_THROW(files.Read("missing"), FileError);
+}
+
+TEST_F(DeviceTest, StoredSettingsAndTheDeviceIdSurviveARestart) {
+  platform->StoredSettings().SetInt("count", 3);
+  platform->StoredSettings().SetFloat("volume", 1);
+  platform->StoredSettings().SetString("gone", "soon");
+  platform->StoredSettings().Remove("gone");
+  const std::string deviceId = platform->Device().id;
+  Restart();
+
+  const StoredSettings& settings = platform->StoredSettings();
+  EXPECT_EQ(settings.GetInt("count"), 3);
+  EXPECT_EQ(settings.GetFloat("volume", 5), 1);
+  EXPECT_EQ(settings.GetString("count", "other type"), "other type");
+  EXPECT_FALSE(settings.Has("gone"));
+  EXPECT_EQ(platform->Device().id, deviceId);
+}
+
+TEST_F(DeviceTest, DamagedFilesAreSetAsideAndTheServicesStart) {
+  for (const std::string name : {"settings.json", "remote_config.json", "reminders.json", "store.json"}) {
+    for (const char* content : {"{\"cut", "[7]"}) {
+      log::Clear();
+      data.Write(name, content);
+      Restart();
+      EXPECT_TRUE(test::LoggedError(name + " is damaged"));
+      EXPECT_EQ(ReadFile(name + ".damaged"), content);
+    }
+  }
+}
+
+TEST_F(DeviceTest, LocalTimeIsReadAcrossAChangeOfOffset) {
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  const auto day = 2025y / March / 30;
+  EXPECT_EQ(DeviceClock::FromLocal(local_days(day) + 90min), sys_days(day) + 30min);
+  EXPECT_EQ(DeviceClock::FromLocal(local_days(day) + 210min), sys_days(day) + 90min);
+  setenv("TZ", "UTC", 1);
+}
+
+TEST_F(DeviceTest, TheAppResumesOnlyWhenEveryCauseIsGone) {
+  Object owner;
+  std::vector<bool> changes;
+  Lifecycle& lifecycle = platform->Lifecycle();
+  lifecycle.PauseChanged.Connect(&owner, [&](bool paused) { changes.push_back(paused); });
+  lifecycle.SetPaused(PauseCause::Window, false);
+  lifecycle.SetPaused(PauseCause::Advert, true);
+  lifecycle.SetPaused(PauseCause::Window, true);
+  lifecycle.SetPaused(PauseCause::Advert, false);
+  EXPECT_THAT(changes, ElementsAre(true));
+  lifecycle.SetPaused(PauseCause::Window, false);
+  EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(DeviceTest, HapticsFollowTheirSwitch) {
+  int pulses = 0;
+  def.window.rumble = [&](float, float, float) { ++pulses; };
+  Restart();
+  platform->Haptics().PlayPreset(HapticPreset::Success);
+  platform->Haptics().SetEnabled(false);
+  platform->Haptics().PlayEmphasis(1, 0.5f);
+  EXPECT_EQ(pulses, 1);
+}
+
+TEST_F(DeviceTest, TheJournalIsRotatedWhenFull) {
+  data.Write("analytics/events.jsonl", std::string(Journal::kMaxBytes, 'x'));
+  platform->EventAnalytics().EnableCollection();
+  platform->EventAnalytics().LogEvent("fresh", {{"text", "not \xff UTF-8"}});
+  EXPECT_THAT(ReadFile("analytics/events.jsonl"), ::testing::StartsWith(R"({"name":"fresh")"));
+  EXPECT_EQ(ReadFile("analytics/events.jsonl.1").size(), Journal::kMaxBytes);
+}
+
+TEST(DispatcherTest, InRealTimeAFrameNeverWaitsForWork) {
+  Dispatcher dispatcher(false);
+  std::promise<int> gate;
+  const auto slow = dispatcher.Run(Dispatcher::Lane::Disk, [open = gate.get_future().share()] { return open.get(); });
+  const auto quick = dispatcher.Answer(1);
+  for (int frame = 0; frame < 10; ++frame) dispatcher.Pump();
+  EXPECT_TRUE(quick.Ready());
+  EXPECT_FALSE(slow.Ready());
+
+  gate.set_value(7);
+  dispatcher.Flush();
+  dispatcher.Pump();
+  EXPECT_EQ(slow.Get(), 7);
+}
+
+TEST(SettingsTest, TheEnvironmentReplacesAllButTheCipher) {
+  setenv("QUILLFEN_TIME_HOST", "time.example", 1);
+  setenv("QUILLFEN_CIPHER_KEY", "another", 1);
+  const Settings settings = Settings::FromBuildAndEnvironment();
+  EXPECT_EQ(settings.timeHost, "time.example");
+  EXPECT_EQ(settings.cipherKey, Settings::FromBuild().cipherKey);
+  unsetenv("QUILLFEN_TIME_HOST");
+  unsetenv("QUILLFEN_CIPHER_KEY");
+}
+
+}  // namespace
+}  // namespace qf::platform

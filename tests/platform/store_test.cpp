@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <boost/describe/enum_to_string.hpp>
+
+#include "engine/input/input.h"
+#include "engine/text/text.h"
+#include "platform/local/local_store.h"
+#include "support/platform_fixture.h"
+
+namespace qf::platform {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class StoreTest : public test::PlatformTest {
+ protected:
+  StoreTest() {
+    assets.Write("Config/StoreListing.json", R"({"currency": "USD", "symbol": "$", "products": {
+      "gold": {"title": "Pile of Gold", "cents": 405}, "no_ads": {"title": "No Ads", "cents": 99}}})");
+  }
+
+  LocalStore& Shop() { return platform->Local().store; }
+
+  void Open() {
+    Restart();
+    Shop().TransactionDelivered.Connect(&owner, [this](const Transaction& transaction) {
+      heard.push_back((transaction.restored ? "restored " : "paid ") + transaction.product.id);
+      transactionId = transaction.product.transactionId;
+    });
+    Shop().PurchaseFailed.Connect(&owner, [this](const Product&, const PurchaseFailure& failure) {
+      heard.push_back(boost::describe::enum_to_string(failure.reason, ""));
+    });
+    Shop().Initialize({{"gold"}, {"no_ads", ProductType::NonConsumable}, {"unlisted"}});
+    RunFrames(5);
+  }
+
+  void Buy(const std::string& id, ServiceMode mode = ServiceMode::Buy) {
+    platform->Faults().Set(Service::Store, mode);
+    Shop().InitiatePurchase(id);
+    RunFor(0.5);
+  }
+
+  std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+  Object owner;
+  std::vector<std::string> heard;
+  std::string transactionId;
+};
+
+TEST_F(StoreTest, APaymentIsDeliveredAtEveryStartUntilItIsFinished) {
+  Open();
+  Buy("gold");
+  Open();
+  EXPECT_THAT(Take(), ElementsAre("paid gold", "paid gold"));
+  Shop().FinishTransaction(transactionId);
+  Open();
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(StoreTest, ANonConsumableStaysOwned) {
+  Open();
+  Buy("no_ads");
+  Shop().FinishTransaction(transactionId);
+  Open();
+  Buy("no_ads");
+  EXPECT_TRUE(Await(Shop().RestoreTransactions()));
+  EXPECT_THAT(Take(), ElementsAre("paid no_ads", "restored no_ads", "DuplicateTransaction", "restored no_ads"));
+}
+
+TEST_F(StoreTest, EveryPurchaseThatCannotHappenFailsOnceAndOwesNothing) {
+  Open();
+  Buy("unlisted");
+  Buy("gold", ServiceMode::Cancel);
+  Buy("gold", ServiceMode::Fail);
+  data.Write("store.json.tmp/obstacle", "");
+  Buy("gold");
+  EXPECT_FALSE(platform->Lifecycle().IsPaused());
+  Open();
+  EXPECT_THAT(Take(), ElementsAre("ProductUnavailable", "UserCancelled", "PurchasingUnavailable", "Unknown"));
+}
+
+TEST_F(StoreTest, TheSheetHoldsTheGameUntilOneOfItsButtonsIsTapped) {
+  Open();
+  ASSERT_TRUE(Scene::Current().Load("GamePlay/StandIns"));
+  for (const char* button : {"Cancel", "Buy"}) {
+    Buy("gold", ServiceMode::Ok);
+    EXPECT_TRUE(platform->Lifecycle().IsPaused());
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Scene::Canvas().Find("Price")->Get<Text>()->GetText(), "$4.05");
+
+    const Vec2 point = Scene::Canvas().Find(button)->Position();
+    Input::Current().PointerDown(point);
+    RunFrames(2);
+    Input::Current().PointerUp(point);
+    RunFor(0.5);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Scene::Canvas().Find("PurchaseSheet"), nullptr);
+  }
+  EXPECT_THAT(Take(), ElementsAre("UserCancelled", "paid gold"));
+}
+
+}  // namespace
+}  // namespace qf::platform
