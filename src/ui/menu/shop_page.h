@@ -3,7 +3,7 @@
 namespace qf::ui {
 
 // The sections of the shop page that other pages lead to.
-enum class PackageTarget { Gold = 100, Silver = 200, Bundles = 300 };
+enum class PackageTarget { Gold = 100, Silver = 200, Bundles = 300, VipPass = 400, RemoveAds = 500, Exchange = 600 };
 
 // What the shop's menu page offers to the others.
 class ShopPage {

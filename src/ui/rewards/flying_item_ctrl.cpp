@@ -1,0 +1,65 @@
+#include "ui/rewards/flying_item_ctrl.h"
+
+#include "foundation/audio/audio_manager.h"
+#include "foundation/audio/vibrate_manager.h"
+#include "foundation/pool/pool_manager.h"
+
+namespace qf::ui {
+
+QF_COMPONENT(FlyingItemCtrl);
+
+void FlyingData::SetUp(Node& from, UIIcon& target, Sprite sprite) {
+  spawnPoint = from;
+  targetQuantity = target;
+  flyingSprite = sprite;
+}
+
+void FlyingData::Read(const Attributes& attributes) {
+  flyingSprite = ReadSprite(attributes, "flyingSprite", flyingSprite);
+  attributes.Read("flyDuration", flyDuration);
+  attributes.Read("flyingTimeDelay", flyingTimeDelay);
+  attributes.Read("flyingEasing", flyingEasing);
+  attributes.Read("divisor", divisor);
+  attributes.Read("randomUnitRadius", randomUnitRadius);
+}
+
+Task<> FlyingItemCtrl::FlyingItems(int totalFlying, float delaySpawn, Flight flight, Action onBeforeFly,
+                                   Action onAfterFly) {
+  if (onBeforeFly) onBeforeFly();
+  PoolManager* pools = PoolManager::Instance();
+  for (int i = 0; i < totalFlying; ++i) {
+    Placement placement;
+    placement.parent = &GetNode();
+    FlyingItem* icon = pools ? pools->Spawn<FlyingItem>(flyingPrefab_, placement) : nullptr;
+    Flight own = flight;
+    own.onDone = [pools, icon, onDone = flight.onDone, onLast = i == totalFlying - 1 ? onAfterFly : Action()] {
+      if (icon) pools->Kill(icon->GetNode());
+      PlaySound(SoundType::CoinCollect);
+      PlayHaptic(platform::HapticPreset::Selection);
+      if (onDone) onDone();
+      if (onLast) onLast();
+    };
+    // Callers bank their reward on the landing, so an icon that cannot be built lands at once.
+    icon ? icon->Fly(std::move(own)) : own.onDone();
+    co_await Delay(delaySpawn);
+  }
+}
+
+void FlyingItemCtrl::Flying(const FlyingData& data, int amount, Action onBeforeFly, Action onAfterFly, Action onStart) {
+  Flight flight;
+  flight.start = data.spawnPoint->Position();
+  flight.end = data.targetQuantity->GetTarget();
+  flight.sprite = data.flyingSprite;
+  flight.easing = data.flyingEasing;
+  flight.randomUnitRadius = data.randomUnitRadius;
+  flight.flyDuration = data.flyDuration;
+  flight.onSpawn = [] { PlaySound(SoundType::CoinSpawn); };
+  flight.onStart = std::move(onStart);
+  flight.onDone = [target = data.targetQuantity] {
+    if (target) target->ReactClaimItem();
+  };
+  const int count = std::clamp(amount / std::max(data.divisor, 1), 1, kMaxIcons);
+  Run(FlyingItems(count, data.flyingTimeDelay, std::move(flight), std::move(onBeforeFly), std::move(onAfterFly)));
+}
+
+}  // namespace qf::ui
