@@ -109,4 +109,8 @@ void PlaySound(SoundType type) {
   if (AudioManager::HasInstance()) AudioManager::Instance()->PlaySound(type);
 }
 
+void PlayMusic(MusicType type) {
+  if (AudioManager::HasInstance()) AudioManager::Instance()->PlayMusic(type);
+}
+
 }  // namespace qf::inline foundation

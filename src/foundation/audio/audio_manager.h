@@ -52,7 +52,8 @@ class AudioManager : public SingletonBehaviour<AudioManager> {
   float musicFadeSpeedRate_ = kFadeRate;
 };
 
-// Short for `AudioManager::Instance()->PlaySound(type)`; silent in a scene without the manager.
+// Short for the manager's operations; silent in a scene without it.
 void PlaySound(SoundType type);
+void PlayMusic(MusicType type);
 
 }  // namespace qf::inline foundation

@@ -7,8 +7,11 @@
 
 namespace qf::gameplay {
 
+class BreakWoodEffect;
 class Iron;
 class Level;
+class LevelBackdrop;
+class ModelTarnwick;
 class Screw;
 
 // The five boosters: checks, buys and spends them, and applies each to the board. Amounts live in the inventory.
@@ -60,12 +63,16 @@ class BoosterCtrl : public TarnwickAbstract {
 
  private:
   Task<> RunTool(BoosterType type, Vec2 target, Action onBefore, Action apply);
+  void EndOutlines() const;
   void SetUsingBooster(BoosterType type);
   void BeforeUsingBoosterModel();
   void AfterUsingBoosterModel();
+  void OnPaused(bool isPaused);
   void OnBoardRemoved();
 
-  Handle<Node> dimImage_;
+  Handle<LevelBackdrop> backdrop_;
+  Handle<BreakWoodEffect> breakWoodFX_;
+  std::vector<Handle<ModelTarnwick>> tools_;
   BoosterType usingBooster_ = BoosterType::Unknow;
   float moveToTargetTime_ = 0.5f;
 };

@@ -5,6 +5,7 @@
 
 #include "foundation/records/booster_records.h"
 #include "foundation/scope/singleton_behaviour.h"
+#include "gameplay/board/board_host.h"
 #include "gameplay/control/step_clock.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -22,7 +23,7 @@ class WinStreakCtrl;
 
 // The way into level play for the rest of the game. It starts and leaves levels, runs the step timer with its pause,
 // and keeps the per-step counts that set prices.
-class GameManager : public SingletonBehaviour<GameManager>, public services::PlayModeSource {
+class GameManager : public SingletonBehaviour<GameManager>, public BoardHost, public services::PlayModeSource {
  public:
   gameplay::LevelCtrl& LevelCtrl() const { return *levelCtrl_; }
   gameplay::InputCtrl& InputCtrl() const { return *inputCtrl_; }
@@ -47,7 +48,7 @@ class GameManager : public SingletonBehaviour<GameManager>, public services::Pla
 
   // The step timer
 
-  bool IsCountTime() const { return clock_.IsCounting(); }
+  bool IsCountTime() const override { return clock_.IsCounting(); }
   bool IsPaused() const { return clock_.IsPaused(); }
   // Whole seconds left.
   int GetTime() const;
@@ -79,8 +80,12 @@ class GameManager : public SingletonBehaviour<GameManager>, public services::Pla
   void ResetStepCounters();
   // Stops the timer and the taps, at a win or a loss.
   void EndGame();
-  // Makes the board's plates and bombs follow the clock.
-  void ApplyClockToBoard() const;
+
+  // For the board
+
+  void SetWinLevel(Level& level) override;
+  void SetOutOfMoves(bool isOut) override;
+  void ReportProgression(int percent) override;
 
  protected:
   void Configure(const Attributes& attributes) override;

@@ -21,6 +21,7 @@ class LevelCtrl : public TarnwickAbstract {
 
   // Null between steps.
   Level* LevelInstance() const;
+  LevelRenderer& Builder() const;
   StepState State() const { return state_; }
   // The step was lost once, so each further run of its timer is a continue.
   bool IsLoseMainTime() const { return isLoseMainTime_; }
@@ -60,6 +61,7 @@ class LevelCtrl : public TarnwickAbstract {
   enum class Entry { Fresh, Retry, Reset, Cheat };
 
   GameMode& Mode() const;
+  void ComeBackLater();
   void Begin(Task<> sequence);
   Task<> BuildStep(Entry entry);
   void StartStep(Entry entry);

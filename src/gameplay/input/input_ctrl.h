@@ -1,12 +1,12 @@
 #pragma once
 
+#include "gameplay/board/screw_hand.h"
 #include "gameplay/control/tarnwick_abstract.h"
 
 namespace qf::gameplay {
 
 class Hole;
 class Level;
-class Screw;
 
 // What a tap on the board means.
 enum class ScrewInputType { None, NormalInput, RemoveScrewInput, RemoveIronInput, CreateHoleInput };
@@ -23,8 +23,8 @@ class InputCtrl : public TarnwickAbstract {
   void SetTargetHole(Hole* hole);
 
   // The screw that is lifted, if any.
-  Screw* FocusScrew() const;
-  void ReleaseFocusScrew();
+  Screw* FocusScrew() const { return hand_.FocusScrew(); }
+  void ReleaseFocusScrew() { hand_.ReleaseFocusScrew(); }
   // Forgets the lifted screw where it is, and takes normal taps again.
   void ResetValue();
 
@@ -35,8 +35,6 @@ class InputCtrl : public TarnwickAbstract {
  private:
   void TapNormal(Level& board, Vec2 point);
   void TapHole(Hole& hole);
-  void TapScrew(Screw& screw);
-  void TapEmptyHole(Hole& hole);
   void AimScrewdriver(Level& board, Vec2 point);
   void AimHammer(Level& board, Vec2 point);
   void AimDrill(Level& board, Vec2 point);
@@ -44,7 +42,7 @@ class InputCtrl : public TarnwickAbstract {
 
   ScrewInputType type_ = ScrewInputType::None;
   Handle<Hole> targetHole_;
-  Handle<Screw> focusScrew_;
+  ScrewHand hand_;
 };
 
 }  // namespace qf::gameplay

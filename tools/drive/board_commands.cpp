@@ -1,0 +1,73 @@
+// The commands that look at the board and touch it.
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/board.h"
+#include "engine/draw/camera.h"
+#include "engine/scene/scene.h"
+#include "gameplay/board/hole.h"
+#include "gameplay/board/level.h"
+#include "gameplay/board/screw.h"
+#include "gameplay/control/game_manager.h"
+#include "gameplay/control/level_ctrl.h"
+
+namespace qf::drive {
+
+using gameplay::GameManager;
+using gameplay::Hole;
+using gameplay::Level;
+
+Level* BoardInPlay() {
+  const GameManager* game = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+  return game && game->LevelCtrl().State() == gameplay::StepState::Playing ? game->LevelInstance() : nullptr;
+}
+
+Vec2 CanvasPointOf(const Hole& hole) { return Camera::MainWorldToCanvas().Point(hole.Position()); }
+
+namespace {
+
+const Command kHole("hole", [](Driver& driver, Arguments& arguments) {
+  driver.Game();
+  const double index = arguments.Number();
+  driver.RunUntil(BoardInPlay, "a board");
+  const auto& holes = BoardInPlay()->ListHole();
+  if (!(index >= 0 && index < static_cast<double>(holes.size()))) {
+    throw Failure(fmt::format("the board has {} holes", holes.size()));
+  }
+  driver.Tap(CanvasPointOf(*holes[static_cast<std::size_t>(index)]));
+});
+
+nlohmann::ordered_json DescribeBoard(Driver& driver) {
+  driver.Game();
+  const GameManager* game = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+  const Level* board = game ? game->LevelInstance() : nullptr;
+  if (!board) throw Failure("there is no board");
+  auto holes = nlohmann::ordered_json::array();
+  for (const Hole* hole : board->ListHole()) {
+    const Vec2 pixel = Scene::Current().CanvasToPixel(CanvasPointOf(*hole));
+    const gameplay::Screw* screw = hole->CurScrew();
+    holes.push_back({{"x", std::lround(pixel.x)},
+                     {"y", std::lround(pixel.y)},
+                     {"screw", screw != nullptr},
+                     {"usable", screw ? screw->CanInteractable() : hole->IsFree()}});
+  }
+  return {{"level", game->CurrentLevel()},
+          {"step", game->CurrentStep()},
+          {"time", game->GetTime()},
+          {"plates", board->RemainingIronCount()},
+          {"holes", holes}};
+}
+
+const Command kPrintBoard("print board", [](Driver& driver, Arguments&) { Driver::Print(DescribeBoard(driver).dump()); });
+
+const Command kExpectBoard("expect board", [](Driver& driver, Arguments& arguments) {
+  const nlohmann::ordered_json board = DescribeBoard(driver);
+  const nlohmann::ordered_json::json_pointer pointer(arguments.Word());
+  if (!board.contains(pointer) || board[pointer] != nlohmann::ordered_json::parse(arguments.Rest())) {
+    throw Failure("the board is " + board.dump());
+  }
+});
+
+}  // namespace
+}  // namespace qf::drive
