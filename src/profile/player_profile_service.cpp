@@ -9,6 +9,7 @@
 #include "foundation/records/data_type.h"
 #include "foundation/records/enum_names.h"
 #include "foundation/records/user_data.h"
+#include "gameplay/board/level.h"
 
 namespace qf::profile {
 namespace {
@@ -53,6 +54,9 @@ PlayerProfileService::PlayerProfileService()
   Listen<ListenType::ClaimFrame>(&frameService_, &ImageProfileService::Unlock);
   Listen<ListenType::ClaimTheme>(&themeService_, &ImageProfileService::Unlock);
   Listen<ListenType::ClaimScrew>(&screwService_, &ImageProfileService::Unlock);
+  gameplay::Level::OnLevelLoaded().Connect(this, [this] {
+    Broadcast<ListenType::UpdateBoardInLevel>(GetCurrentEquipped<ThemeProfileImage>().Pictures().Board);
+  });
   CheckForUnlock();
 
   Listen<ListenType::IncrementFirstTryWin>(this, [this] { Increment(data_.stats.firstTryWinCount); });

@@ -35,6 +35,7 @@ enum class SoundType {
   DailyRewardClaim,
   BombBeep,
   BombDisarm,
+  WoodKnock,
 };
 
 enum class MusicType { Unknown, BgmHome, BgmIngame, Countdown };

@@ -10,6 +10,7 @@
 #include "foundation/collections/lists.h"
 #include "gameplay/board/board_physics.h"
 #include "gameplay/board/data/board_art.h"
+#include "gameplay/board/effects/board_effects.h"
 #include "gameplay/board/hole.h"
 #include "gameplay/board/iron_renderer.h"
 #include "gameplay/board/screw.h"
@@ -61,6 +62,9 @@ void Iron::Configure(const Attributes&) {
   hinge_ = Sibling<HingeJoint>();
   sortingGroup_ = Sibling<SortingGroup>();
   renderer_ = Sibling<IronRenderer>();
+  body_->Bumped.Connect(this, [](float speed) {
+    if (BoardEffects* effects = BoardEffects::Current()) effects->PlayKnock(speed);
+  });
 }
 
 void Iron::Setup() {

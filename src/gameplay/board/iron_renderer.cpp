@@ -76,6 +76,7 @@ void IronRenderer::Init(Sprite sprite, int layer, bool isOverlayIron) {
   face_->SetColor(stain.WithAlpha(isOverlayIron ? 1 - transparentAmount_ : 1));
   lip_->SetColor(stain * kLipShade);
   lip_->SetActive(!isOverlayIron);
+  shadow_->SetActive(!isOverlayIron);
   litRotation_.reset();
 }
 

@@ -14,6 +14,10 @@ using platform::HapticPreset;
 /// A pooled effect goes back this long after the whole seconds of its duration.
 constexpr double kAfterglow = 0.5;
 
+/// Gentler or more frequent knocks than these would make a settling plate rattle.
+constexpr float kMinKnockSpeed = 2.5f;
+constexpr double kKnockInterval = 0.09;
+
 Handle<BoardEffects> current;
 
 void PlayAt(ParticleSystem& effect, Vec2 position) {
@@ -78,6 +82,12 @@ void BoardEffects::PlayExclamationEffect(Vec2 position) {
 }
 
 void BoardEffects::PlayPowerUpEffect(Vec2 position) { PlayPooled(pool_->GetPowerUpFXInstance(), position); }
+
+void BoardEffects::PlayKnock(float speed) {
+  if (speed < kMinKnockSpeed || Time::Now() < nextKnockTime_) return;
+  nextKnockTime_ = Time::Now() + kKnockInterval;
+  PlaySound(SoundType::WoodKnock);
+}
 
 void BoardEffects::PlayPooled(ParticleSystem& effect, Vec2 position, float rotation) {
   effect.GetNode().SetParent(GetNode());

@@ -25,6 +25,8 @@ class BoardEffects : public Component {
   void PlayNovaEffect(Vec2 position);
   void PlayExclamationEffect(Vec2 position);
   void PlayPowerUpEffect(Vec2 position);
+  /// The sound of a plate that strikes a screw or another plate at that speed.
+  void PlayKnock(float speed);
 
  protected:
   void Configure(const Attributes& attributes) override;
@@ -37,6 +39,7 @@ class BoardEffects : public Component {
   Handle<ParticleSystem> bombFX_;
   Handle<ParticleSystem> keyFX_;
   Handle<ParticleSystem> lightningFX_;
+  double nextKnockTime_ = 0;
   float spawnPosY_ = -7;
   Vec2 targetPoint_{0, 5};
 };

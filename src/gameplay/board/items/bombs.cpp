@@ -59,7 +59,8 @@ void ItemBomb::Disable() {
 
 void ItemBomb::DecreaseValue() {
   if (IsCounting()) {
-    valueText_->SetText(std::to_string(--valueAlive_));
+    valueAlive_ = std::max(0, valueAlive_ - 1);
+    valueText_->SetText(std::to_string(valueAlive_));
     if (!IsAlive()) return GameOver();
   }
   if (valueAlive_ <= alertValue_) HandleDangerousTime();
@@ -90,7 +91,7 @@ void BombTimer::Configure(const Attributes& attributes) {
 
 void BombTimer::Update() {
   // A second that a pause interrupts starts again.
-  second_ = IsCounting() && IsAlive() ? second_ + Time::Delta() : 0;
+  second_ = IsCounting() ? second_ + Time::Delta() : 0;
   if (second_ < 1 - Delay::kTolerance) return;
   second_ -= 1;
   DecreaseValue();
