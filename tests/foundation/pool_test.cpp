@@ -14,9 +14,9 @@ QF_COMPONENT(SparkPool);
 class PoolTest : public RuntimeTest {
  protected:
   PoolTest() {
-    WriteAsset("Spark.xml", "<Spark/>");
-    WriteAsset("Loose.xml", "<Spark/>");
-    WriteAsset("Scenes/Pools.xml", R"(<Scene><World>
+    assets_.Write("Spark.xml", "<Spark/>");
+    assets_.Write("Loose.xml", "<Spark/>");
+    assets_.Write("Scenes/Pools.xml", R"(<Scene><World>
         <Node name="Holder" at="10 0"/>
         <Pool prefab="Spark" initialSize="2"/>
         <SparkPool prefab="Spark" maxCapacity="1"/>

@@ -44,7 +44,7 @@ TEST_F(ScopeTest, TheFirstManagerToWakeIsTheInstanceUntilItIsDestroyed) {
 TEST_F(ScopeTest, ABaseManagerMakesItselfAndOutlivesTheScene) {
   struct Menu : BaseManager<Menu> {};
   const Handle<Menu> menu = Menu::Instance();
-  WriteAsset("Scenes/Empty.xml", "<Scene/>");
+  assets_.Write("Scenes/Empty.xml", "<Scene/>");
   ASSERT_TRUE(Scene::Current().Load("Empty"));
   RunFrames(1);
   ASSERT_TRUE(menu);

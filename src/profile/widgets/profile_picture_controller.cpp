@@ -1,10 +1,10 @@
 #include "profile/widgets/profile_picture_controller.h"
 
 #include "engine/draw/image.h"
-#include "engine/tween/tween.h"
 #include "foundation/bus/event_bus.h"
 #include "foundation/scope/container.h"
 #include "profile/player_profile_service.h"
+#include "ui/widgets/ui_states.h"
 
 namespace qf::profile {
 namespace {
@@ -14,8 +14,7 @@ constexpr float kPunchTime = 0.25f;
 
 void Change(Image& image, const std::string& sprite, float punch) {
   image.SetSprite(sprite);
-  tween::Rewind(image.GetNode());
-  tween::PunchScale(image, punch, kPunchTime);
+  ui::PunchScale(image, punch, kPunchTime);
 }
 
 }  // namespace
