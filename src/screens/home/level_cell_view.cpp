@@ -1,0 +1,96 @@
+#include "screens/home/level_cell_view.h"
+
+#include "engine/text/text.h"
+#include "engine/tween/tween.h"
+#include "foundation/bus/event_bus.h"
+#include "foundation/inventory/user_data_manager.h"
+
+namespace qf::screens {
+namespace {
+
+// The avatar lands this long after it takes off.
+constexpr float kJumpTime = 0.6f;
+constexpr float kLandingScale = 1.2f;
+constexpr float kSwellTime = 0.3f;
+constexpr float kSettleTime = 0.2f;
+
+int CurrentLevel() { return UserDataManager::Instance()->CurrentLevel(); }
+
+}  // namespace
+
+QF_COMPONENT(LevelCellView);
+
+void LevelCellView::Configure(const Attributes&) {
+  level_ = Child<Text>("Number");
+  nextLevel_ = Child("Next");
+  activeLevel_ = Child("Active");
+  hardLevel_ = Child("Hard");
+  completeLevel_ = Child("Complete");
+  avatarPosition_ = Child("AvatarPosition");
+  gift_ = Child("Gift");
+  fill_ = Child("Fill");
+}
+
+void LevelCellView::Awake() { Listen<ListenType::OnAvatarJumpAnimStart>(this, &LevelCellView::OnAvatarJumpAnimStart); }
+
+void LevelCellView::SetData(LevelCellData data, bool isLevelChest) {
+  CancelTasks();  // The view may be given another level in the middle of a jump.
+  currentData_ = data;
+  isLevelChest_ = isLevelChest;
+  level_->SetText(std::to_string(data.level));
+  SetUI();
+}
+
+void LevelCellView::SetUI() {
+  const int level = currentData_.level;
+  const int current = CurrentLevel();
+  SetImagesEnable({.next = level > current,
+                   .complete = level < current,
+                   .active = level == current && !isLevelChest_,
+                   .hard = level >= current && isLevelChest_,
+                   .fill = level <= current,
+                   .level = level >= current});
+}
+
+void LevelCellView::SetImagesEnable(const Look& look) {
+  nextLevel_->SetActive(look.next);
+  completeLevel_->SetActive(look.complete);
+  activeLevel_->SetActive(look.active);
+  hardLevel_->SetActive(look.hard);
+  fill_->SetActive(look.fill);
+  level_->SetActive(look.level);
+}
+
+void LevelCellView::SetAvatarTransformParent(Node& avatar) {
+  avatar.SetParent(*avatarPosition_, false);
+  avatar.SetLocalPosition({});
+}
+
+Node& LevelCellView::SetGiftEnable(bool enable) {
+  gift_->SetActive(enable);
+  return *gift_;
+}
+
+void LevelCellView::OnAvatarJumpAnimStart() {
+  if (currentData_.level == CurrentLevel()) Run(ChangeToCurrent());
+  if (currentData_.level == CurrentLevel() - 1) Run(ChangeFromCurrentToComplete());
+}
+
+Task<> LevelCellView::ChangeToCurrent() {
+  SetImagesEnable({.next = true, .fill = true, .level = true});
+  co_await Delay(kJumpTime);
+  SetImagesEnable({.active = true, .fill = true, .level = true});
+  for (Node* part : {activeLevel_.Get(), &level_->GetNode()}) {
+    tween::Sequence(this)
+        .Append(tween::Scale(*part, kLandingScale, kSwellTime).Ease(Ease::OutBack))
+        .Append(tween::Scale(*part, 1, kSettleTime).Ease(Ease::OutBack));
+  }
+}
+
+Task<> LevelCellView::ChangeFromCurrentToComplete() {
+  SetImagesEnable({.active = true, .fill = true, .level = true});
+  co_await Delay(kJumpTime);
+  SetImagesEnable({.complete = true, .fill = true});
+}
+
+}  // namespace qf::screens

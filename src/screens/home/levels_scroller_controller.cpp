@@ -1,0 +1,127 @@
+#include "screens/home/levels_scroller_controller.h"
+
+#include <algorithm>
+
+#include "engine/tween/tween.h"
+#include "foundation/bus/event_bus.h"
+#include "foundation/inventory/user_data_manager.h"
+#include "gameplay/control/game_manager.h"
+#include "gameplay/modes/game_mode.h"
+#include "gameplay/modes/game_mode_ctrl.h"
+#include "screens/home/avatar_scroller.h"
+#include "services/remote/remote_config.h"
+
+namespace qf::screens {
+namespace {
+
+constexpr float kCellHeight = 265;
+constexpr float kCellsAboveCurrent = 2;
+constexpr float kMarkerTime = 0.2f;
+constexpr float kWaitBeforeJump = 0.6f;
+constexpr float kWaitAfterJump = 0.7f;
+
+int CurrentLevel() { return UserDataManager::Instance()->CurrentLevel(); }
+
+}  // namespace
+
+QF_COMPONENT(LevelsScrollerController);
+
+void LevelsScrollerController::Configure(const Attributes& attributes) {
+  attributes.Read("completeLevelCount", completeLevelCount_);
+  attributes.Read("nextLevelCount", nextLevelCount_);
+  myScroller_ = Child<RecyclingList>("Levels");
+  avatarScroller_ = Child<AvatarScroller>("Avatar");
+  topGift_ = Child("TopGift");
+  topAnchor_ = Child("TopAnchor");
+  bottomAnchor_ = Child("BottomAnchor");
+  myScroller_->ValueChanged.Connect(this, [this](Vec2) { OnScrollRectValueChanged(); });
+}
+
+void LevelsScrollerController::Start() {
+  Listen<ListenType::BeforShowHomeScreen>(this, &LevelsScrollerController::Rebuild);
+  Listen<ListenType::WinDefaultMode>(this, [this] { Run(OnWinDefaultMode()); });
+  Listen<ListenType::BackToHome>(this, [this] { Run(OnBackToHome()); });
+  // The chest levels and the ladder's length can both come from there.
+  services::ZKRemoteConfig::Instance()->OnInitSuccess.Connect(this, &LevelsScrollerController::Rebuild);
+  myScroller_->SetSource(this);
+  Rebuild();
+}
+
+void LevelsScrollerController::Rebuild() {
+  const int total = gameplay::GameManager::Instance()->GameModeCtrl().GetGameMode(GameModeType::Default).GetTotalLevel();
+  const int current = std::clamp(CurrentLevel(), 1, total + 1);
+  data_.clear();
+  for (int level = std::min(total, current + nextLevelCount_ - 1); level >= std::max(1, current - completeLevelCount_);
+       --level) {
+    data_.push_back({level});
+  }
+  myScroller_->Reload();
+  JumtoCurrentLevel();
+}
+
+void LevelsScrollerController::JumtoCurrentLevel() {
+  const auto cell = std::find_if(data_.begin(), data_.end(), [](LevelCellData d) { return d.level == CurrentLevel(); });
+  if (cell != data_.end()) {
+    myScroller_->JumpTo(static_cast<int>(cell - data_.begin()), {.cellOffset = -kCellsAboveCurrent});
+  }
+  OnScrollRectValueChanged();
+}
+
+float LevelsScrollerController::GetCellViewSize(RecyclingList&, int) { return kCellHeight; }
+
+Node& LevelsScrollerController::GetCellView(RecyclingList& list, int dataIndex) {
+  auto& cell = list.TakeCell<LevelCellView>();
+  const int level = data_[dataIndex].level;
+  cell.SetData(data_[dataIndex], IsLevelChest(level));
+  SetAvatar(cell, level);
+  SetGift(cell, level);
+  return cell;
+}
+
+bool LevelsScrollerController::IsLevelChest(int) const { return false; }
+
+void LevelsScrollerController::SetAvatar(LevelCellView& cell, int level) {
+  cell.EnableAvatarPosition(level == CurrentLevel());
+  if (level != CurrentLevel()) return;
+  cell.SetAvatarTransformParent(*avatarScroller_);
+  avatarScroller_->SetActive(true);
+}
+
+void LevelsScrollerController::SetAvatarParent(Node& parent) {
+  avatarScroller_->GetNode().SetParent(parent, false);
+  avatarScroller_->GetNode().SetLocalPosition({});
+}
+
+void LevelsScrollerController::SetGift(LevelCellView& cell, int level) {
+  Node& gift = cell.SetGiftEnable(level >= CurrentLevel() && IsLevelChest(level));
+  if (gift.IsActiveSelf() && std::find(gifts_.begin(), gifts_.end(), &gift) == gifts_.end()) gifts_.emplace_back(gift);
+}
+
+void LevelsScrollerController::OnScrollRectValueChanged() {
+  const bool show = std::none_of(gifts_.begin(), gifts_.end(), [this](const Node* gift) {
+    const float y = gift->Position().y;
+    return gift->IsActive() && y < topAnchor_->Position().y && y > bottomAnchor_->Position().y;
+  });
+  if (show == std::exchange(isTopGiftActive_, show)) return;
+  tween::Kill(topGift_);
+  tween::Scale(topGift_, show ? 1 : 0, kMarkerTime);
+}
+
+Task<> LevelsScrollerController::OnWinDefaultMode() {
+  const int won = CurrentLevel();
+  co_await NextFrame();  // The level advances just after the broadcast.
+  Rebuild();
+  canTriggerAnim_ = canTriggerAnim_ || CurrentLevel() != won;
+}
+
+Task<> LevelsScrollerController::OnBackToHome() {
+  if (std::exchange(canTriggerAnim_, false)) {
+    avatarScroller_->AwaitJump();
+    co_await Delay(kWaitBeforeJump);
+    avatarScroller_->TriggerAnim();
+    co_await Delay(kWaitAfterJump);
+  }
+  Broadcast<ListenType::BackToHomeShowPopup>();
+}
+
+}  // namespace qf::screens
