@@ -22,7 +22,9 @@ constexpr int kFramesBetweenPushes = 30;
 // Forty short bars in rows. Every fourth has one screw only, and swings into its neighbours' screws.
 Step BusyBoard() {
   Step step;
-  const auto addScrew = [&](float x, float y) { step.holeModels.push_back({.transModel = {{x, y}}, .hasScrew = true}); };
+  const auto addScrew = [&](float x, float y) {
+    step.holeModels.push_back({.transModel = {{x, y}}, .hasScrew = true});
+  };
   for (int i = 0; i < kPlates; ++i) {
     const int row = i / kColumns, column = i % kColumns;
     const float x = 2.1f * column - 3.15f, y = 4.5f - row;
@@ -59,8 +61,8 @@ void BoardOf40PlatesUpdatedAndListed(benchmark::State& state) {
   std::ranges::sort(microseconds);
   state.counters["p99 us"] = microseconds[microseconds.size() * 99 / 100];
   state.counters["draw calls"] = static_cast<double>(list.Batches().size());
-  state.counters["moving"] =
-      static_cast<double>(std::ranges::count_if(sandbox.Board().Irons(), [](Iron* iron) { return iron->Rb().IsMoving(); }));
+  state.counters["moving"] = static_cast<double>(
+      std::ranges::count_if(sandbox.Board().Irons(), [](Iron* iron) { return iron->Rb().IsMoving(); }));
 }
 BENCHMARK(BoardOf40PlatesUpdatedAndListed)->Unit(benchmark::kMicrosecond);
 

@@ -68,6 +68,8 @@ void ProfileScreen::UpdateStats(PlayerProfileStats stats) {
   ShowNumber("WinStreak/Count", UserData::Shared().WinStreakData.MaxWinStreakCount);
 }
 
-void ProfileScreen::ShowNumber(std::string_view label, int number) { Child<Text>(label)->SetText(std::to_string(number)); }
+void ProfileScreen::ShowNumber(std::string_view label, int number) {
+  Child<Text>(label)->SetText(std::to_string(number));
+}
 
 }  // namespace qf::profile

@@ -62,7 +62,7 @@ QF_COMPONENT(EarlyBird);
 TEST_F(StartupTest, RecordsAreLoadedBeforeAnythingElseWakes) {
   RecordFile(DataType::UserData).Write(R"({"CurrentLevel":30})");
   assets_.Write("Scenes/Early.xml",
-             R"(<Scene><Canvas><DataSaver type="UserData"/></Canvas><World><EarlyBird/></World></Scene>)");
+                R"(<Scene><Canvas><DataSaver type="UserData"/></Canvas><World><EarlyBird/></World></Scene>)");
   ASSERT_TRUE(Scene::Current().Load("Early"));
   EXPECT_EQ(Scene::FindActive<EarlyBird>()->levelAtWake, 30);
 }

@@ -82,8 +82,8 @@ TEST_F(WebTest, RemoteValuesCountOnceActivatedAndOutliveEveryKindOfFailure) {
 
   const std::string bottomless = "{\"text\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
   const std::tuple<int, std::string, FetchFailureReason> failures[] = {
-      {500, "{}", FetchFailureReason::Error},         {0, "", FetchFailureReason::Error},
-      {429, "{}", FetchFailureReason::Throttled},     {200, "[1]", FetchFailureReason::Invalid},
+      {500, "{}", FetchFailureReason::Error},          {0, "", FetchFailureReason::Error},
+      {429, "{}", FetchFailureReason::Throttled},      {200, "[1]", FetchFailureReason::Invalid},
       {200, "{\"text\"", FetchFailureReason::Invalid}, {200, bottomless, FetchFailureReason::Invalid},
   };
   for (const auto& [status, body, reason] : failures) {

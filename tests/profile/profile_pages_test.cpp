@@ -54,18 +54,19 @@ class ProfilePagesTest : public test::GameTest {
 TEST_F(ProfilePagesTest, EveryShippedImageHasItsPicturesAndTellsTheTruthAboutItsUnlock) {
   const auto& config = PlayerProfileConfig::Shared();
   std::vector<std::string> sprites;
-  for (const auto& i : config.avatars) sprites.insert(sprites.end(), {i.icon, i.character, i.characterBalloonRise, i.characterShadow});
+  for (const auto& i : config.avatars)
+    sprites.insert(sprites.end(), {i.icon, i.character, i.characterBalloonRise, i.characterShadow});
   for (const auto& i : config.frames) sprites.insert(sprites.end(), {i.icon, i.shadow});
-  for (const auto& i : config.themes) sprites.insert(sprites.end(), {i.icon, i.innerIcon, i.shadow, i.board, i.background});
+  for (const auto& i : config.themes)
+    sprites.insert(sprites.end(), {i.icon, i.innerIcon, i.shadow, i.board, i.background});
   for (const auto& i : config.screws) sprites.insert(sprites.end(), {i.head, i.headAngle, i.thread, i.shadow});
   for (const std::string& name : sprites) EXPECT_TRUE(Sprite(name)) << name;
 
   const auto& unlocks = PlayerProfileImageUnlockConfig::Shared();
   using enum ProfileImageType;
-  for (const auto& [type, count, levels] : {std::tuple(Avatar, 27u, unlocks.unlockableAvatars),
-                                            std::tuple(Frame, 19u, unlocks.unlockableFrames),
-                                            std::tuple(Theme, 12u, unlocks.unlockableThemes),
-                                            std::tuple(Screw, 13u, unlocks.unlockableScrews)}) {
+  for (const auto& [type, count, levels] :
+       {std::tuple(Avatar, 27u, unlocks.unlockableAvatars), std::tuple(Frame, 19u, unlocks.unlockableFrames),
+        std::tuple(Theme, 12u, unlocks.unlockableThemes), std::tuple(Screw, 13u, unlocks.unlockableScrews)}) {
     const ProfileImages& images = Resolve<PlayerProfileService>().Images(type);
     EXPECT_EQ(images.size(), count);
     for (const auto& image : images) {

@@ -16,7 +16,8 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-const platform::Product kProduct{.id = "gold.1", .localizedPrice = {490}, .isoCurrencyCode = "EUR", .transactionId = "T"};
+const platform::Product kProduct{
+    .id = "gold.1", .localizedPrice = {490}, .isoCurrencyCode = "EUR", .transactionId = "T"};
 const platform::AdInfo kImpression{0.25, "banner", "secret-unit", "net", "bottom", "exact"};
 
 class AnalyticsTest : public test::ServicesTest {
@@ -55,8 +56,9 @@ TEST_F(AnalyticsTest, BuildersKeepTheirNamesOrderAndTypes) {
   hub.VL_Track_Ads_Failed(advert, AdsStatus::ads_fail, error, 0);
   hub.Log_Mediation_AdRevenue(kImpression);
 
-  const std::string mediation = " ad_platform='local' value=0.25 currency='USD' ad_format='banner' "
-                                "ad_unit_name='secret-unit' ad_source='net' precision='exact'";
+  const std::string mediation =
+      " ad_platform='local' value=0.25 currency='USD' ad_format='banner' "
+      "ad_unit_name='secret-unit' ad_source='net' precision='exact'";
   const std::vector<std::string> expected = {
       "level_start level_name=3 level='3' level_mode='DailyChallenge' level_number=3 value=3 "
       "play_mode='DailyChallenge'",
@@ -179,7 +181,8 @@ class AttributionTest : public test::ServicesTest {
 TEST_F(AttributionTest, ReportsTheNamesThatHaveAToken) {
   const std::string journal = ReportWith("app", R"({"purchase_success_onetime": "p1", "ad_open_request": ""})");
   EXPECT_THAT(journal, StartsWith(R"({"environment":"production")"));
-  EXPECT_THAT(journal, HasSubstr(R"("token":"p1","revenue":4.9,"currency":"EUR","product":"gold.1","transaction":"T")"));
+  EXPECT_THAT(journal,
+              HasSubstr(R"("token":"p1","revenue":4.9,"currency":"EUR","product":"gold.1","transaction":"T")"));
   EXPECT_EQ(std::ranges::count(journal, '\n'), 3);
 }
 

@@ -27,9 +27,9 @@ class LevelListener : public Component {
 
  private:
   void Hear(const std::string& text) {
- const JsonDocument document(text);
- heard.push_back(document.Root().Dump());
- }
+    const JsonDocument document(text);
+    heard.push_back(document.Root().Dump());
+  }
 };
 QF_COMPONENT(LevelListener);
 

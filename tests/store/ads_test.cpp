@@ -205,8 +205,8 @@ TEST_F(AdsTest, APassAtTheStartLeavesOnlyRewardedAdvertsForTheWholeRun) {
 TEST_F(AdsTest, TheConfigurationPrintsWithoutItsSecrets) {
   const AdsConfig& config = AdsConfig::Shared();
   ASSERT_FALSE(config.SdkKey.empty() || config.RewardedAdUnit_Android.empty());
-  EXPECT_THAT(config.ToJson(), ::testing::Not(::testing::AnyOf(HasSubstr(config.SdkKey),
-                                                                HasSubstr(config.RewardedAdUnit_Android))));
+  EXPECT_THAT(config.ToJson(),
+              ::testing::Not(::testing::AnyOf(HasSubstr(config.SdkKey), HasSubstr(config.RewardedAdUnit_Android))));
 }
 
 }  // namespace

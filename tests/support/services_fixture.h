@@ -20,7 +20,8 @@ class ServicesTest : public PlatformTest {
       <Include scene="Scenes/GamePlay/Ui"/>
       <Include scene="Scenes/GamePlay/Services"/>
       <Include scene="Scenes/GamePlay/StandIns"/>
-    </Scene>)", managers));
+    </Scene>)",
+                                                managers));
     AppServicesInitializer::Get().CheckDependencies();
     RunFrames(3);  // as in the game, the check ends while the scene is still loading
     ASSERT_TRUE(Scene::Current().Load("Test"));

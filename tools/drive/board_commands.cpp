@@ -59,7 +59,8 @@ nlohmann::ordered_json DescribeBoard(Driver& driver) {
           {"holes", holes}};
 }
 
-const Command kPrintBoard("print board", [](Driver& driver, Arguments&) { Driver::Print(DescribeBoard(driver).dump()); });
+const Command kPrintBoard("print board",
+                          [](Driver& driver, Arguments&) { Driver::Print(DescribeBoard(driver).dump()); });
 
 const Command kExpectBoard("expect board", [](Driver& driver, Arguments& arguments) {
   const nlohmann::ordered_json board = DescribeBoard(driver);

@@ -105,7 +105,9 @@ const Command kOpen("open", [](Driver& driver, Arguments& arguments) {
   const std::any data = arguments.IsEmpty() ? std::any() : std::any(arguments.Word());
   if (kind == "page") return manager.ShowScrollScreen(name, data, true, {});
   if (kind != "popup" && kind != "screen" && kind != "notify") throw Failure("expected page, screen, popup or notify");
-  const ui::UIType type = kind == "popup" ? ui::UIType::Popup : kind == "screen" ? ui::UIType::Screen : ui::UIType::Notify;
+  const ui::UIType type = kind == "popup"    ? ui::UIType::Popup
+                          : kind == "screen" ? ui::UIType::Screen
+                                             : ui::UIType::Notify;
   if (!manager.Show(type, name, data, true)) throw Failure("it cannot be built");
 });
 

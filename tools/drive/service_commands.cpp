@@ -13,10 +13,17 @@ using platform::Service;
 using platform::ServiceMode;
 
 const std::map<std::string, Service> kServices = {
-    {"network", Service::Network},          {"time", Service::Time},           {"remote", Service::Remote},
-    {"backend", Service::Backend},          {"store", Service::Store},         {"ads", Service::Ads},
-    {"app-services", Service::AppServices}, {"analytics", Service::Analytics}, {"reminder", Service::Reminder},
-    {"review", Service::Review},            {"share", Service::Share},
+    {"network", Service::Network},
+    {"time", Service::Time},
+    {"remote", Service::Remote},
+    {"backend", Service::Backend},
+    {"store", Service::Store},
+    {"ads", Service::Ads},
+    {"app-services", Service::AppServices},
+    {"analytics", Service::Analytics},
+    {"reminder", Service::Reminder},
+    {"review", Service::Review},
+    {"share", Service::Share},
 };
 
 const std::map<std::string, ServiceMode> kModes = {

@@ -3,6 +3,8 @@
 
 namespace qf::app {
 
-void RegisterScreens(Container& container) { container.RegisterService<screens::HudViews>().As<gameplay::LevelViews>(); }
+void RegisterScreens(Container& container) {
+  container.RegisterService<screens::HudViews>().As<gameplay::LevelViews>();
+}
 
 }  // namespace qf::app

@@ -10,7 +10,11 @@ namespace qf::app {
 void RegisterServices(Container& container) {
   using namespace services;
 
-  container.RegisterComponent<AnalyticsManager>().As<InventoryReporter>().As<LoadErrorReporter>().As<LoadingReporter>().As<ui::NavigationReporter>();
+  container.RegisterComponent<AnalyticsManager>()
+      .As<InventoryReporter>()
+      .As<LoadErrorReporter>()
+      .As<LoadingReporter>()
+      .As<ui::NavigationReporter>();
   container.RegisterComponent<ZKNetworkService>().As<NetworkStatus>();
 
   RegisterRemoteRecord(RemoteConfigKey::game_config, GameConfig::Shared());

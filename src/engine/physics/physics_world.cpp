@@ -122,8 +122,10 @@ void PhysicsWorld::Step() {
   for (HingeJoint* hinge : hinges_) hinge->PrepareStep();
   if (IsAtRest()) return;
   for (PointEffector* effector : effectors_) effector->Pull();
-  static int S=atoi(getenv("S")),C=atoi(getenv("C")),V=atoi(getenv("V")); world_->SetContinuousPhysics(C); world_->SetAutoClearForces(false);
-  for(int i=0;i<S;++i)world_->Step(static_cast<float>(kStep)/S, V, V/2);
+  static int S = atoi(getenv("S")), C = atoi(getenv("C")), V = atoi(getenv("V"));
+  world_->SetContinuousPhysics(C);
+  world_->SetAutoClearForces(false);
+  for (int i = 0; i < S; ++i) world_->Step(static_cast<float>(kStep) / S, V, V / 2);
   world_->ClearForces();
   RaiseSignals();
 }

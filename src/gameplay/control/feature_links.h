@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/records/daily_quest_records.h"
 #include "foundation/time/date_time.h"
 
@@ -20,6 +22,8 @@ class PlayTimeBonus {
 class FreePackageWindow {
  public:
   virtual bool ArePackagesFree() const = 0;
+  // What is left of the hour, as a text.
+  virtual std::string GetRemainningTime() const = 0;
 
  protected:
   ~FreePackageWindow() = default;

@@ -43,7 +43,9 @@ std::optional<int> PriceAfter(int purchases, const std::vector<int>& ladder, std
   return std::nullopt;
 }
 
-const ReqConfigItem* ContinuePrices() { return GameConfig::Shared().purchaseItemReqConfig.GetItemInfo(kContinueSeller); }
+const ReqConfigItem* ContinuePrices() {
+  return GameConfig::Shared().purchaseItemReqConfig.GetItemInfo(kContinueSeller);
+}
 
 }  // namespace
 

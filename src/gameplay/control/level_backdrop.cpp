@@ -20,7 +20,8 @@ QF_COMPONENT(LevelBackdrop);
 void LevelBackdrop::Start() {
   const auto* theme = PlayerProfileConfig::Shared().FindTheme(PlayerProfileData::Shared().themeUsedIdx);
   if (theme) Show(theme->background);
-  Listen<ListenType::ChangeBackgroundProfile>(this, [this](const ThemePictures& pictures) { Show(pictures.Background); });
+  Listen<ListenType::ChangeBackgroundProfile>(this,
+                                              [this](const ThemePictures& pictures) { Show(pictures.Background); });
 }
 
 void LevelBackdrop::Show(const std::string& sprite) { Sibling<SpriteRenderer>()->SetSprite(Sprite(sprite)); }

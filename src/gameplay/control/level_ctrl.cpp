@@ -1,5 +1,6 @@
 #include "gameplay/control/level_ctrl.h"
 
+#include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/vibrate_manager.h"
 #include "foundation/bus/event_bus.h"
@@ -7,18 +8,17 @@
 #include "foundation/records/user_data.h"
 #include "foundation/scope/container.h"
 #include "foundation/time/time_text.h"
-#include "engine/tween/tween.h"
 #include "gameplay/board/effects/board_effects.h"
 #include "gameplay/board/items/bombs.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/level_renderer.h"
+#include "gameplay/boosters/booster_ctrl.h"
 #include "gameplay/control/game_manager.h"
 #include "gameplay/control/level_pages.h"
 #include "gameplay/control/level_views.h"
 #include "gameplay/modes/game_mode_ctrl.h"
 #include "gameplay/tutorial/tutorial_ctrl.h"
 #include "gameplay/win_streak/win_streak_ctrl.h"
-#include "gameplay/boosters/booster_ctrl.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace qf::gameplay {
@@ -130,7 +130,8 @@ void LevelCtrl::StartStep(Entry entry) {
   LevelHud* hud = FindHud();
   if (hud) hud->ShowLevel(level);
   Broadcast<ListenType::StartGame>();
-  // The HUD starts the clock, but for the ladder's hard step. The win streak opens that one, though only the first time.
+  // The HUD starts the clock, but for the ladder's hard step. The win streak opens that one, though only the first
+  // time.
   const bool isLadderHardStep = level.IsHardLevel && level.GameMode == GameModeType::Default;
   if (!hud || entry == Entry::Cheat || (entry == Entry::Reset && isLadderHardStep)) Broadcast<ListenType::CountTime>();
   CheckShowTutorial();

@@ -111,7 +111,8 @@ const LevelGameModel* GameMode::GetLevelGameModel(int levelIdx) {
   if (const auto cached = cacheLevelGameDic_.find(levelIdx); cached != cacheLevelGameDic_.end()) return cached->second;
   const int last = std::min(levelIdx + kMaxFallbacks, GetTotalLevel() - 1);
   for (int i = levelIdx; i <= last; ++i) {
-    if (const LevelGameModel* model = LevelGameModel::Load(LevelDataPath(levels_[i]))) return cacheLevelGameDic_[i] = model;
+    if (const LevelGameModel* model = LevelGameModel::Load(LevelDataPath(levels_[i])))
+      return cacheLevelGameDic_[i] = model;
   }
   log::Error("LevelData_{} not found", levels_[last]);
   return nullptr;

@@ -86,17 +86,15 @@ int WinStreakCtrl::GetValuesWinStreak(ItemType kind) const {
              skill && WinStreakCount() >= skill->Streak ? skill->Value : 0);
 }
 
-void WinStreakCtrl::ApplyWinStreakPackage(const std::vector<WinStreakPackage>& packs) {
+void WinStreakCtrl::ApplyWinStreakPackage(const std::vector<WinStreakPackage>& paid,
+                                          const std::vector<WinStreakPackage>& free) {
   ClearSkillValues();
-  const auto* window = Find<FreePackageWindow>();
-  const bool isFree = window && window->ArePackagesFree();
-  for (const WinStreakPackage& pack : packs) {
-    if (!isFree) {
-      Resolve<UserDataManager>().UseItem(pack.UnitExchange, pack.Price,
-                                         {EventSource::win_streak, EventSourceType::exchange});
-    }
+  for (const WinStreakPackage& pack : paid) {
+    Resolve<UserDataManager>().UseItem(pack.UnitExchange, pack.Price,
+                                       {EventSource::win_streak, EventSourceType::exchange});
     AddSkillValue(pack);
   }
+  for (const WinStreakPackage& pack : free) AddSkillValue(pack);
   for (const WinStreakPackage& pack : Packages()) {
     if (IsFreeTime(pack.SkillItemType)) AddSkillValue(pack);
   }

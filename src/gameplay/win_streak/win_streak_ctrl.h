@@ -24,8 +24,8 @@ class WinStreakCtrl : public TarnwickAbstract {
 
   // The streak's bonus plus the packages, for the coming hard step.
   int GetValuesWinStreak(ItemType kind) const;
-  // Pays for the chosen packages, and adds those that are in a free window.
-  void ApplyWinStreakPackage(const std::vector<WinStreakPackage>& packs);
+  // Pays for `paid`, and takes them with `free` and those that are in a free window.
+  void ApplyWinStreakPackage(const std::vector<WinStreakPackage>& paid, const std::vector<WinStreakPackage>& free = {});
   void SetSkillValue(ItemType kind, int value) { skillValuesDic_[kind] = value; }
   // Packages last for one level.
   void ClearSkillValues() { skillValuesDic_.clear(); }

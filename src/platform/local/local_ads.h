@@ -20,7 +20,7 @@ class LocalAds final : public Ads {
     AdKind kind;
     double seconds;
     double secondsLeft;  // below zero while it lingers
-    int serial;  // counts the adverts of this run
+    int serial;          // counts the adverts of this run
   };
 
   explicit LocalAds(const LocalContext& context) : context_(context) {}

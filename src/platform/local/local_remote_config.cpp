@@ -39,7 +39,8 @@ std::optional<Values> ParseValues(const std::string& body) {
 // One JSON object from the set address. With no address a fetch brings `answer`, or else nothing new.
 class LocalRemoteConfig final : public RemoteConfig {
  public:
-  LocalRemoteConfig(const LocalContext& context, Web& web, const Values& answer) : context_(context), web_(web), answer_(answer) {
+  LocalRemoteConfig(const LocalContext& context, Web& web, const Values& answer)
+      : context_(context), web_(web), answer_(answer) {
     LoadJsonFile(context.files, kFileName, [this](const Json& json) { active_ = json.get<Values>(); });
   }
 
@@ -59,7 +60,9 @@ class LocalRemoteConfig final : public RemoteConfig {
     if (context_.faults.Unreachable(Service::Remote)) {
       context_.dispatcher.Answer(WebResponse{.error = "The server does not answer"}).Then(finish);
     } else if (context_.settings.remoteConfigUrl.empty()) {
-      context_.dispatcher.Answer(WebResponse{.result = WebResult::Success, .body = ToText(answer_.empty() ? active_ : answer_)}).Then(finish);
+      context_.dispatcher
+          .Answer(WebResponse{.result = WebResult::Success, .body = ToText(answer_.empty() ? active_ : answer_)})
+          .Then(finish);
     } else {
       web_.Get(context_.settings.remoteConfigUrl, kFetchTimeLimit).Then(finish);
     }

@@ -13,8 +13,9 @@ using platform::HapticPreset;
 QF_COMPONENT(EditProfilePopup);
 
 void EditProfilePopup::OnInit() {
-  tabs_ = {Tab{ProfileImageType::Avatar, Child<ui::UITabHeader>("AvatarTab"), Child<ProfileScrollerController>("Avatars")},
-           Tab{ProfileImageType::Frame, Child<ui::UITabHeader>("FrameTab"), Child<ProfileScrollerController>("Frames")}};
+  tabs_ = {
+      Tab{ProfileImageType::Avatar, Child<ui::UITabHeader>("AvatarTab"), Child<ProfileScrollerController>("Avatars")},
+      Tab{ProfileImageType::Frame, Child<ui::UITabHeader>("FrameTab"), Child<ProfileScrollerController>("Frames")}};
   for (const Tab& tab : tabs_) tab.grid->Init();
 
   tabSystem_ = Child<ui::TabSystem>("Pickers");

@@ -59,7 +59,7 @@ void HomeScrollScreen::OnInit() {
   InitTopBarButton();
   ShowNewLevelMessage(gameplay::GameManager::Instance()->LevelCtrl().IsNewLevel());
   const auto& theme = Resolve<profile::PlayerProfileService>().GetCurrentEquipped<profile::ThemeProfileImage>();
-  boardImg_->SetSprite(Sprite(theme.Board()));
+  boardImg_->SetSprite(Sprite(theme.Pictures().Board));
   OnUpdateBannerViewHeight();
 
   for (ui::UIMenuItem* item : menuItems_) item->OnPageInit();

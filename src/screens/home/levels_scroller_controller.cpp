@@ -48,7 +48,8 @@ void LevelsScrollerController::Start() {
 }
 
 void LevelsScrollerController::Rebuild() {
-  const int total = gameplay::GameManager::Instance()->GameModeCtrl().GetGameMode(GameModeType::Default).GetTotalLevel();
+  const int total =
+      gameplay::GameManager::Instance()->GameModeCtrl().GetGameMode(GameModeType::Default).GetTotalLevel();
   const int current = std::clamp(CurrentLevel(), 1, total + 1);
   data_.clear();
   for (int level = std::min(total, current + nextLevelCount_ - 1); level >= std::max(1, current - completeLevelCount_);

@@ -161,7 +161,8 @@ void TWWinStreakPanel::Refresh() {
 
 void TWWinStreakPanel::RefreshCounter(std::string_view name, ItemType currency) {
   const auto counter = Child<ui::UIQuantity>(name);
-  counter->SetActive(std::ranges::any_of(cells_, [&](const auto& cell) { return cell->Pack().UnitExchange == currency; }));
+  counter->SetActive(
+      std::ranges::any_of(cells_, [&](const auto& cell) { return cell->Pack().UnitExchange == currency; }));
   counter->SetText(ToCurrencyString(basket_.Remaining(currency)));
 }
 

@@ -38,7 +38,7 @@ class AnalyticsManager : public SingletonBehaviour<AnalyticsManager>,
                          public InventoryReporter,
                          public LoadErrorReporter,
                          public LoadingReporter,
- public ui::NavigationReporter {
+                         public ui::NavigationReporter {
  public:
   void LogEvent(const std::string& name);
   void LogEvent(const std::string& name, const EventMap& parameters);

@@ -29,7 +29,8 @@ void LogError(const char* event, const AdError& error) {
 
 AdsStatus StatusOf(const AdError& loadError) {
   using enum platform::AdErrorCode;
-  const bool network = loadError.code == NoNetwork || loadError.code == NetworkTimeout || loadError.code == NetworkError;
+  const bool network =
+      loadError.code == NoNetwork || loadError.code == NetworkTimeout || loadError.code == NetworkError;
   return network ? AdsStatus::ads_load_no_internet : AdsStatus::ads_fail;
 }
 
@@ -77,7 +78,8 @@ void FullScreenAd::OnDisplayed(const AdInfo& impression) {
 }
 
 void FullScreenAd::TrackDisplayFailure(const AdError& error, const AdInfo& impression) const {
-  if (currentRequest_) Analytics().VL_Track_Ads_Failed(*currentRequest_, AdsStatus::ads_fail, error, impression.revenue);
+  if (currentRequest_)
+    Analytics().VL_Track_Ads_Failed(*currentRequest_, AdsStatus::ads_fail, error, impression.revenue);
 }
 
 void FullScreenAd::LogDisplayFailure(const AdError& error) const { LogError(format_.analyticsDisplayFailed, error); }

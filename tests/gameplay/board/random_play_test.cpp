@@ -99,16 +99,43 @@ class RandomPlay : public BoardTest {
   Random random;
 };
 
-TEST_F(RandomPlay, Stats) { long n=0,h[4]={},pen=0,norest=0; float mx=0;
-  for (int seed = 0; seed < 60; ++seed) { random = Random(seed); MakeBoard(); box.Load(step);
-    for (int turn = 0; turn < 120 && !box.IsWon(); ++turn) { Act();
-      for(int f=random.Chance(0.3f) ? 150 : random.Range(1, 30);f--;){ box.RunFrames(1);
-       for (Iron* iron : box.Board().Irons()) { if(!iron->Rb().IsMoving())continue; ++n;
-        for(int i:iron->GetCurrentScrewsInIron()){auto&a=iron->JointAttachments()[i]; float d=Distance(iron->GetNode().ToWorld(a.Anchor), a.hole->Position()); mx=std::max(mx,d); h[0]+=d>.03;h[1]+=d>.06;h[2]+=d>.12;h[3]+=d>.25;}
-        for(Hole*o:box.Board().ListHole()) if(o->CurScrew()&&!o->CircleCol2D().Ignores(iron->Col2D())&&iron->Col2D().Contains(o->Position())){ if(pen++<3)printf("pen seed %d turn %d\n",seed,turn);}
-       }}}
-    if(box.Settle()>9){++norest;printf("norest %d chain %d\n",seed,(int)step.itemRopeModels.size());} }
-  printf("n %ld >.03 %ld >.06 %ld >.12 %ld >.25 %ld max %f pen %ld norest %ld\n",n,h[0],h[1],h[2],h[3],mx,pen,norest);
+TEST_F(RandomPlay, Stats) {
+  long n = 0, h[4] = {}, pen = 0, norest = 0;
+  float mx = 0;
+  for (int seed = 0; seed < 60; ++seed) {
+    random = Random(seed);
+    MakeBoard();
+    box.Load(step);
+    for (int turn = 0; turn < 120 && !box.IsWon(); ++turn) {
+      Act();
+      for (int f = random.Chance(0.3f) ? 150 : random.Range(1, 30); f--;) {
+        box.RunFrames(1);
+        for (Iron* iron : box.Board().Irons()) {
+          if (!iron->Rb().IsMoving()) continue;
+          ++n;
+          for (int i : iron->GetCurrentScrewsInIron()) {
+            auto& a = iron->JointAttachments()[i];
+            float d = Distance(iron->GetNode().ToWorld(a.Anchor), a.hole->Position());
+            mx = std::max(mx, d);
+            h[0] += d > .03;
+            h[1] += d > .06;
+            h[2] += d > .12;
+            h[3] += d > .25;
+          }
+          for (Hole* o : box.Board().ListHole())
+            if (o->CurScrew() && !o->CircleCol2D().Ignores(iron->Col2D()) && iron->Col2D().Contains(o->Position())) {
+              if (pen++ < 3) printf("pen seed %d turn %d\n", seed, turn);
+            }
+        }
+      }
+    }
+    if (box.Settle() > 9) {
+      ++norest;
+      printf("norest %d chain %d\n", seed, (int)step.itemRopeModels.size());
+    }
+  }
+  printf("n %ld >.03 %ld >.06 %ld >.12 %ld >.25 %ld max %f pen %ld norest %ld\n", n, h[0], h[1], h[2], h[3], mx, pen,
+         norest);
 }
 }  // namespace
 }  // namespace qf::gameplay

@@ -33,7 +33,10 @@ TEST_F(Tools, EachActsForItsTimeAndIsThenHiddenAtRest) {
 TEST_F(Tools, TheScrewdriversCopyFallsAwayUnlessTheToolIsStopped) {
   auto& screwdriver = *tools.GetInChildren<ModelScrewdriver>();
   std::string calls;
-  const auto start = [&] { screwdriver.MoveToTarget({}, 1, 0.5f, [&] { calls += 'b'; }, [&] { calls += 'd'; }); };
+  const auto start = [&] {
+    screwdriver.MoveToTarget(
+        {}, 1, 0.5f, [&] { calls += 'b'; }, [&] { calls += 'd'; });
+  };
   start();
   engine.RunFor(3);
   EXPECT_EQ(calls, "bd");

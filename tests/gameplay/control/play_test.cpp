@@ -52,7 +52,11 @@ PlayTest::PlayTest()
   container.RegisterComponent<UserDataManager>();
   container.RegisterComponent<services::AnalyticsManager>();
   container.RegisterInstance(views).As<LevelViews>();
-  container.RegisterInstance(features).As<PlayTimeBonus>().As<FreePackageWindow>().As<ChallengeCalendar>().As<QuestCounter>();
+  container.RegisterInstance(features)
+      .As<PlayTimeBonus>()
+      .As<FreePackageWindow>()
+      .As<ChallengeCalendar>()
+      .As<QuestCounter>();
   Scene::Current().Load("Play");
   engine.RunFor(0.1);
 }
@@ -70,8 +74,11 @@ Step PlayTest::Bars(int count) {
     const float y = -2.0f + 2.0f * static_cast<float>(i);
     addHole(-1, y, true);
     addHole(1, y, true);
-    step.ironModes.push_back(
-        {.id = i, .transModel = {.position = {0, y}}, .layer = i + 1, .orderLayer = 100 * (i + 1), .spriteName = "bar_20"});
+    step.ironModes.push_back({.id = i,
+                              .transModel = {.position = {0, y}},
+                              .layer = i + 1,
+                              .orderLayer = 100 * (i + 1),
+                              .spriteName = "bar_20"});
   }
   return step;
 }

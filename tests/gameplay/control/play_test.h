@@ -61,6 +61,7 @@ struct FakeFeatures final : PlayTimeBonus, FreePackageWindow, ChallengeCalendar,
 
   float MoreTimeToPlayInPercent() const override { return vipPercent; }
   bool ArePackagesFree() const override { return packagesAreFree; }
+  std::string GetRemainningTime() const override { return {}; }
   DateTime CurrentDateTime() const override { return day; }
   void OnCompleteDailyChallengeLevel() override { ++completedDays; }
   void AddQuestCount(QuestType type) override { boosterQuestCount += type == QuestType::UseBoosters; }
