@@ -13,8 +13,11 @@ namespace {
 
 constexpr Vec2 kEarthGravity{0, -9.81f};
 /// Above Box2D's usual 8 and 3, so that a row of hinged links holds a weight without stretching.
-constexpr int kVelocityIterations = 16;
-constexpr int kPositionIterations = 8;
+constexpr int kVelocityIterations = 10;
+constexpr int kPositionIterations = 5;
+// Short steps take the place of continuous collision, whose solver ignores joints and so tears plates off their screws.
+// In one of them the fastest plate moves a third of its thickness.
+constexpr int kSubSteps = 2;
 /// Frame times do not add up exactly; without this, a frame of one step could take two.
 constexpr double kClockTolerance = 1e-5;
 
@@ -62,6 +65,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::StartAfresh(Vec2 gravity) {
   world_ = std::make_unique<b2World>(ToBox(gravity));
   world_->SetContactFilter(callbacks_.get());
+  world_->SetContinuousPhysics(false);
+  world_->SetAutoClearForces(false);
   world_->SetContactListener(callbacks_.get());
   world_->SetDestructionListener(callbacks_.get());
   hasHistory_ = false;
@@ -122,10 +127,9 @@ void PhysicsWorld::Step() {
   for (HingeJoint* hinge : hinges_) hinge->PrepareStep();
   if (IsAtRest()) return;
   for (PointEffector* effector : effectors_) effector->Pull();
-  static int S = atoi(getenv("S")), C = atoi(getenv("C")), V = atoi(getenv("V"));
-  world_->SetContinuousPhysics(C);
-  world_->SetAutoClearForces(false);
-  for (int i = 0; i < S; ++i) world_->Step(static_cast<float>(kStep) / S, V, V / 2);
+  for (int i = 0; i < kSubSteps; ++i) {
+    world_->Step(static_cast<float>(kStep / kSubSteps), kVelocityIterations, kPositionIterations);
+  }
   world_->ClearForces();
   RaiseSignals();
 }

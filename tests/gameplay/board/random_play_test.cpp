@@ -1,4 +1,3 @@
-#pragma GCC diagnostic ignored "-Wmisleading-indentation"
 #include <algorithm>
 
 #include "engine/core/random.h"
@@ -79,7 +78,7 @@ class RandomPlay : public BoardTest {
         const JointAttachment& anchor = iron->JointAttachments()[index];
         ASSERT_NE(anchor.hole->CurScrew(), nullptr) << "pinned to an empty hole";
         ASSERT_EQ(std::ranges::count(anchor.hole->Irons(), iron, &Handle<Iron>::Get), 1);
-        ASSERT_LT(Distance(iron->GetNode().ToWorld(anchor.Anchor), anchor.hole->Position()), 0.3f) << "torn off";
+        ASSERT_LT(Distance(iron->GetNode().ToWorld(anchor.Anchor), anchor.hole->Position()), 0.03f) << "torn off";
       }
     }
     for (Hole* hole : box.Board().ListHole()) {
@@ -99,43 +98,18 @@ class RandomPlay : public BoardTest {
   Random random;
 };
 
-TEST_F(RandomPlay, Stats) {
-  long n = 0, h[4] = {}, pen = 0, norest = 0;
-  float mx = 0;
-  for (int seed = 0; seed < 60; ++seed) {
+TEST_F(RandomPlay, MovesBoostersAndUndosKeepTheRulesTrue) {
+  for (int seed = 0; seed < 40; ++seed) {
     random = Random(seed);
     MakeBoard();
     box.Load(step);
     for (int turn = 0; turn < 120 && !box.IsWon(); ++turn) {
       Act();
-      for (int f = random.Chance(0.3f) ? 150 : random.Range(1, 30); f--;) {
-        box.RunFrames(1);
-        for (Iron* iron : box.Board().Irons()) {
-          if (!iron->Rb().IsMoving()) continue;
-          ++n;
-          for (int i : iron->GetCurrentScrewsInIron()) {
-            auto& a = iron->JointAttachments()[i];
-            float d = Distance(iron->GetNode().ToWorld(a.Anchor), a.hole->Position());
-            mx = std::max(mx, d);
-            h[0] += d > .03;
-            h[1] += d > .06;
-            h[2] += d > .12;
-            h[3] += d > .25;
-          }
-          for (Hole* o : box.Board().ListHole())
-            if (o->CurScrew() && !o->CircleCol2D().Ignores(iron->Col2D()) && iron->Col2D().Contains(o->Position())) {
-              if (pen++ < 3) printf("pen seed %d turn %d\n", seed, turn);
-            }
-        }
-      }
-    }
-    if (box.Settle() > 9) {
-      ++norest;
-      printf("norest %d chain %d\n", seed, (int)step.itemRopeModels.size());
+      box.RunFrames(random.Chance(0.3f) ? 150 : random.Range(1, 30));
+      ASSERT_NO_FATAL_FAILURE(CheckRules()) << "seed " << seed << ", turn " << turn;
     }
   }
-  printf("n %ld >.03 %ld >.06 %ld >.12 %ld >.25 %ld max %f pen %ld norest %ld\n", n, h[0], h[1], h[2], h[3], mx, pen,
-         norest);
 }
+
 }  // namespace
 }  // namespace qf::gameplay

@@ -237,8 +237,7 @@ TEST_F(WinStreak, BonusAndPackagesOpenTheHardStepOfOneLevel) {
 TEST_F(WinStreak, FreePackagesCostNothing) {
   Inventory().SetItem(ItemType::Silver, 5);
   Inventory().Claim(ItemType::AddTime, 1800, {});
-  features.packagesAreFree = true;
-  Streak().ApplyWinStreakPackage({Streak().Packages()[1]});
+  Streak().ApplyWinStreakPackage({}, {Streak().Packages()[1]});
   EXPECT_EQ(Streak().GetValuesWinStreak(ItemType::AddTime), 30);
   EXPECT_EQ(Streak().GetValuesWinStreak(ItemType::DestroyIron), 1);
   EXPECT_EQ(Inventory().GetAmountItem(ItemType::Silver), 5);
