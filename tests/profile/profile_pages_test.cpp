@@ -129,14 +129,14 @@ TEST_F(ProfilePagesTest, ANewImageLightsTheDotOfTheOtherTabAndOfThePicture) {
 
 TEST_F(ProfilePagesTest, ANameWhoseFlagCannotBeStoredEndsInTheFailurePath) {
   auto& popup = Open<ChangeDisplayNamePopup>();
-  BackendManager::OnChangedName.Connect(&popup, [](const std::string&) {
-    platform::Platform::Current().Faults().Set(platform::Service::Backend, platform::ServiceMode::Fail);
-  });
   popup.Child<TextField>("Field")->SetText("Blue Fox");
   popup.Child<ui::UIButton>("Change")->OnClicked();
+  // The name is on its way already, so this fails only the write that follows it.
+  platform::Platform::Current().Faults().Set(platform::Service::Backend, platform::ServiceMode::Fail);
   EXPECT_TRUE(Ui().IsSpinnerShown());
   RunFor(1);
 
+  EXPECT_EQ(BackendManager::Instance()->DisplayName(), "Blue Fox");
   EXPECT_FALSE(Ui().IsSpinnerShown());
   EXPECT_TRUE(popup.IsAtRest());
   EXPECT_TRUE(popup.Child("Error")->IsActive());

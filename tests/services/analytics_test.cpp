@@ -114,7 +114,7 @@ TEST_F(AnalyticsTest, OnlyTheFirstSevenSessionsWithBothServicesUpAreCounted) {
 TEST_F(AnalyticsTest, EventsBeforeTheServicesAreUpAreDroppedAndTheInstanceIdFollows) {
   std::string instanceId;
   Listen<ListenType::GetAnalyticsInstanceId>(&listener, [&](const std::string& id) { instanceId = id; });
-  Load();
+  Load({}, 0);
   Analytics().LogEvent("too_early");
   RunFor(0.5);
   EXPECT_THAT(TakeEvents(), ElementsAre("session_count_1"));

@@ -13,8 +13,9 @@ namespace qf::test {
 // The user interface and the online services, without the game that would use them.
 class ServicesTest : public PlatformTest {
  protected:
-  // Wakes the scene, with these further managers, and runs no frame of it.
-  void Load(std::string_view managers = {}) {
+  // Wakes the scene, with these further managers, and runs no frame of it. In the game, the check of the app services
+  // usually ends while the scene is still loading.
+  void Load(std::string_view managers = {}, int framesOfLoading = 3) {
     assets.Write("Scenes/Test.xml", fmt::format(R"(<Scene>
       <World><UserDataManager/><AudioManager/><PoolManager/>{}</World>
       <Include scene="Scenes/GamePlay/Ui"/>
@@ -23,7 +24,7 @@ class ServicesTest : public PlatformTest {
     </Scene>)",
                                                 managers));
     AppServicesInitializer::Get().CheckDependencies();
-    RunFrames(3);  // as in the game, the check ends while the scene is still loading
+    RunFrames(framesOfLoading);
     ASSERT_TRUE(Scene::Current().Load("Test"));
   }
 
