@@ -2,6 +2,10 @@
 #include "services/remote/remote_record.h"
 #include "store/ads/ads_config.h"
 #include "store/ads/ads_manager.h"
+#include "store/piggy/piggy_bank_config.h"
+#include "store/piggy/piggy_bank_manager.h"
+#include "store/shop/shop_config.h"
+#include "store/vip/vip_pass_manager.h"
 
 namespace qf::app {
 
@@ -11,6 +15,12 @@ void RegisterStore(Container& container) {
 
   container.RegisterComponent<AdsManager>().As<AdsReadiness>().As<ui::BannerAdSource>();
   RegisterRemoteRecord(RemoteConfigKey::ad_config, AdsConfig::Shared().InterstitialAdConfig);
+
+  container.RegisterComponent<VipPassManager>().As<VipPassStatus>().As<gameplay::PlayTimeBonus>();
+  container.RegisterEntryPoint<PiggyBankManger>();
+  RegisterRemoteRecord(RemoteConfigKey::shop_config, ShopConfig::Shared());
+  RegisterRemoteRecord(RemoteConfigKey::product_ids, ProductIdConfig::Shared());
+  RegisterRemoteRecord(RemoteConfigKey::piggy_bank, PiggyBankConfig::Shared());
 }
 
 }  // namespace qf::app

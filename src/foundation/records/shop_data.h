@@ -14,6 +14,9 @@ BOOST_DESCRIBE_STRUCT(ShopWatchAdsPackageDataItem, (), (Order, Count, StartCount
 
 struct ShopWatchAdsPackageData {
   std::vector<ShopWatchAdsPackageDataItem> Datas;
+
+  // Appends an entry for a pack that has none.
+  ShopWatchAdsPackageDataItem& GetData(int order);
 };
 BOOST_DESCRIBE_STRUCT(ShopWatchAdsPackageData, (), (Datas))
 
@@ -29,6 +32,9 @@ BOOST_DESCRIBE_STRUCT(VipPassData, (), (purchaseDay, productID, startDay, endDay
 
 struct VipPassDataList {
   std::vector<VipPassData> data;
+
+  // The pass that was bought first, or null.
+  VipPassData* GetFirstPackage();
 };
 BOOST_DESCRIBE_STRUCT(VipPassDataList, (), (data))
 
@@ -37,6 +43,10 @@ struct ShopData : ZKDataAsset {
   std::vector<std::string> OwnedProductId;
   ShopWatchAdsPackageData WatchAdsPackageData;
   foundation::VipPassDataList VipPassDataList;
+
+  bool IsContainProductID(const std::string& productId) const;
+  void AddOwnedProductId(const std::string& productId);
+  std::vector<std::string> GetVipPassProductID() const;
 
   static ShopData& Shared();
   void Reset() override { *this = {}; }

@@ -9,6 +9,15 @@ BOOST_DEFINE_ENUM_CLASS(PackageType, Consumable, NonConsumable, Subscription, Wa
 // Where a package is sold.
 BOOST_DEFINE_ENUM_CLASS(StorePlatform, BothAndroidAndIOS, Android, IOS)
 
+constexpr bool IsSoldHere(StorePlatform platform) {
+  return platform == StorePlatform::BothAndroidAndIOS || platform == StorePlatform::Android;
+}
+
+// The amount of the first item of this type, or 0.
+int AmountIn(const std::vector<Item>& items, ItemType type);
+// That many of the item; the amount stops short of overflowing.
+Item Multiplied(Item item, int times);
+
 // One thing that the store sells. The kinds here are the ones that travel on the event bus; the store has the others.
 struct ShopPackage {
   StorePlatform platform = StorePlatform::BothAndroidAndIOS;
@@ -22,6 +31,13 @@ struct ShopPackage {
   virtual ~ShopPackage() = default;
   // What a purchase grants now.
   virtual const std::vector<Item>& GetItems() const { return items; }
+
+  // On sale, on this platform.
+  bool Active() const { return active && IsSoldHere(platform); }
+  bool ContainsRemoveAds() const { return FindRow(items, &Item::Type, ItemType::RemoveAds) != nullptr; }
+  bool Is(const std::string& id) const { return productId == id; }
+  bool IsWatchAdsPackage() const { return type == PackageType::WatchAds; }
+  int TicketsAmount() const { return AmountIn(items, ItemType::Gold); }
 };
 BOOST_DESCRIBE_STRUCT(ShopPackage, (), (platform, order, active, name, productId, type, items))
 
@@ -35,6 +51,12 @@ struct VipPassPackage : ShopPackage {
   float moreTimeToPlayInPercent = 0;
   VipPassIconSize iconSize = VipPassIconSize::Small;
   VipPassUIColor panelColor = VipPassUIColor::Red;
+
+  int GetGoldDailyReward() const { return AmountIn(dailyReward, ItemType::Gold); }
+  int GetSilverDailyReward() const { return AmountIn(dailyReward, ItemType::Silver); }
+  int GetGoldReward() const { return AmountIn(items, ItemType::Gold); }
+  // What the purchase and all its days bring, added up by kind.
+  std::vector<Item> GetAllRewards() const;
 };
 BOOST_DESCRIBE_STRUCT(VipPassPackage, (ShopPackage),
                       (dayVip, removeAds, dailyReward, moreTimeToPlayInPercent, iconSize, panelColor))

@@ -14,6 +14,8 @@ namespace {
 
 using platform::Platform;
 
+std::atomic<int> failedWriteCount = 0;
+
 void EncryptInto(platform::Files& files, const platform::Settings& settings, const std::string& name,
                  const std::string& json) {
   files.WriteAtomically(name, ZKFileSecurity::Encrypt(json, settings.cipherKey, settings.cipherVector));
@@ -50,10 +52,13 @@ void RecordFile::WriteLater(std::string json) {
     try {
       EncryptInto(files, settings, name, json);
     } catch (const std::exception& failure) {
+      ++failedWriteCount;
       log::Error("{} was not saved: {}", name, failure.what());
     }
   });
 }
+
+int RecordFile::FailedWriteCount() { return failedWriteCount; }
 
 void RecordFile::SetAside() const { Platform::Current().Files().Rename(name_, name_ + ".damaged"); }
 

@@ -24,6 +24,8 @@ class RecordFile {
   void Write(const std::string& json) const;
   // The same off the main thread, in place of an earlier write of this object that has not begun. A failure is logged.
   void WriteLater(std::string json);
+  // How many of those have failed so far, over all files.
+  static int FailedWriteCount();
   // Renames a file that cannot be read, so that what follows does not destroy what might yet be rescued.
   void SetAside() const;
 
