@@ -41,7 +41,9 @@ BaseDailyChallengeManager& Challenge() { return *BaseDailyChallengeManager::Inst
 services::AnalyticsManager& Analytics() { return *services::AnalyticsManager::Instance(); }
 int LevelRequired() { return GameConfig::Shared().dailyChallengeConfig.DailyChallengeLevelRequired; }
 
-bool IsWatchAds() { return Challenge().CheckCompleteDate(Challenge().CurrentDateTime()) || !Challenge().CheckNewPlay(); }
+bool IsWatchAds() {
+  return Challenge().CheckCompleteDate(Challenge().CurrentDateTime()) || !Challenge().CheckNewPlay();
+}
 
 void ShowLockToast() {
   ui::ShowToast(Challenge().IsActive() ? fmt::format("COMPLETE {} LEVELS TO UNLOCK", LevelRequired()) : kUnavailable);

@@ -38,9 +38,7 @@ void ActionPlayDefaultGame() {
                                               [] { ui::BaseUIManager::Instance()->HideAllScrollScreens(); });
 }
 
-void ActionRaceEvent() {
-  ui::BaseUIManager::Instance()->ShowScrollScreen<screens::HomeScrollScreen>({}, true);
-}
+void ActionRaceEvent() { ui::BaseUIManager::Instance()->ShowScrollScreen<screens::HomeScrollScreen>({}, true); }
 
 }  // namespace
 
@@ -64,7 +62,8 @@ void DailyQuestBox::UpdateUI() {
   using enum QuestBoxState;
   const DailyQuestManager& quests = *DailyQuestManager::Instance();
   const int index = quest_.QuestIndex;
-  Child<ui::ProgressBar>("Progress")->SetProgress(std::clamp(quests.GetQuestCount(index), 0, quest_.Target), quest_.Target);
+  Child<ui::ProgressBar>("Progress")
+      ->SetProgress(std::clamp(quests.GetQuestCount(index), 0, quest_.Target), quest_.Target);
   SetState(quests.IsClaimedQuest(index) ? Claimed : quests.IsCompletedQuest(index) ? AvailableToClaim : InProgress);
 }
 
