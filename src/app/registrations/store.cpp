@@ -1,5 +1,8 @@
 #include "app/registrations/registrations.h"
 #include "services/remote/remote_record.h"
+#include "store/ad_free_hour/remove_ads_1h_service.h"
+#include "store/holiday/holiday_offer_manager.h"
+#include "store/sale/sale_offers_manager.h"
 #include "store/ads/ads_config.h"
 #include "store/ads/ads_manager.h"
 #include "store/piggy/piggy_bank_config.h"
@@ -18,6 +21,9 @@ void RegisterStore(Container& container) {
 
   container.RegisterComponent<VipPassManager>().As<VipPassStatus>().As<gameplay::PlayTimeBonus>();
   container.RegisterEntryPoint<PiggyBankManger>();
+  container.RegisterEntryPoint<HolidayOfferManager>();
+  container.RegisterEntryPoint<SaleOffersManager>();
+  container.RegisterEntryPoint<RemoveAds1HService>();
   RegisterRemoteRecord(RemoteConfigKey::shop_config, ShopConfig::Shared());
   RegisterRemoteRecord(RemoteConfigKey::product_ids, ProductIdConfig::Shared());
   RegisterRemoteRecord(RemoteConfigKey::piggy_bank, PiggyBankConfig::Shared());

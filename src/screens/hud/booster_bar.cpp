@@ -108,12 +108,15 @@ void TWBoosterButtonUI::EnableOnly(BoosterType type) {
 }
 
 void TWBoosterButtonUI::HandleTWBoosterButton(BoosterType type) {
-  gameplay::BoosterCtrl& boosters = Game().BoosterCtrl();
   const BoosterWords words = WordsOf(type);
-  if (!boosters.UseBooster(type)) {
-    ui::ShowPopup<AddBoosterPopup>(boosters.GetBoosterPrice(type));
-    return Analytics().LogEvent(std::string(words.showPopupEvent));
-  }
+  if (TryUse(type)) return Analytics().VL_Track_Use_Item(words.tool);
+  ui::ShowPopup<AddBoosterPopup>(Game().BoosterCtrl().GetBoosterPrice(type));
+  Analytics().LogEvent(std::string(words.showPopupEvent));
+}
+
+bool TWBoosterButtonUI::TryUse(BoosterType type) {
+  if (!Game().BoosterCtrl().UseBooster(type)) return false;
+  const BoosterWords words = WordsOf(type);
   if (type == BoosterType::Undo) Broadcast<ListenType::CheckEnableBooster>();
   if (!words.hint.empty()) {
     Broadcast<ListenType::OnEnableTarnwickButtons>(true);
@@ -121,7 +124,7 @@ void TWBoosterButtonUI::HandleTWBoosterButton(BoosterType type) {
     GetNode().GetInParent<IngameScreen>()->MessangePanel().ShowBoosterInfo(type);
   }
   Analytics().LogEvent(std::string(words.useEvent));
-  Analytics().VL_Track_Use_Item(words.tool);
+  return true;
 }
 
 }  // namespace qf::screens

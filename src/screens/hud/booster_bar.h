@@ -21,6 +21,9 @@ class TWBoosterButtonUI : public Component {
   void SetHightlightBooster(BoosterType type);
   void EndHightlightBooster();
 
+  // Puts the booster to use, with its highlight and hint. False when it is not usable.
+  bool TryUse(BoosterType type);
+
  protected:
   void Configure(const Attributes& attributes) override;
   void Awake() override;

@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/bus/event_bus.h"
 #include "screens/hud/booster_words.h"
+#include "screens/out_of_moves/out_of_moves_event_ui.h"
 
 namespace qf::screens {
 
@@ -18,6 +19,7 @@ void TWMessangePanel::Configure(const Attributes& attributes) {
   infoText_ = Child<Text>("Hint");
   outOfMovesGroup_ = Child<CanvasGroup>("OutOfMoves");
   warningFX_ = Child<ParticleSystem>("WarningFX");
+  offer_ = Child<OutOfMovesEventUI>("Offer");
 }
 
 void TWMessangePanel::Awake() {
@@ -43,12 +45,14 @@ void TWMessangePanel::ShowOutOfMovesMessage() {
   isShowOutOfMoves_ = true;
   Fade(*outOfMovesGroup_, true);
   warningFX_->Play();
+  offer_->ShowIcon();
 }
 
 void TWMessangePanel::HideOutOfMovesMessage() {
   if (!std::exchange(isShowOutOfMoves_, false)) return;
   Fade(*outOfMovesGroup_, false);
   warningFX_->Stop();
+  offer_->HideIcon();
 }
 
 void TWMessangePanel::Fade(CanvasGroup& group, bool visible) const {

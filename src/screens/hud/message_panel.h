@@ -11,6 +11,8 @@ class Text;
 
 namespace qf::screens {
 
+class OutOfMovesEventUI;
+
 // The HUD's message line: the hint of the tool in use, or else the out-of-moves warning.
 class TWMessangePanel : public Component {
  public:
@@ -30,6 +32,7 @@ class TWMessangePanel : public Component {
   Handle<Text> infoText_;
   Handle<CanvasGroup> outOfMovesGroup_;
   Handle<ParticleSystem> warningFX_;
+  Handle<OutOfMovesEventUI> offer_;
   float duration_ = 0.5f;
   bool isShowBoosterInfo_ = false;
   bool isShowOutOfMoves_ = false;

@@ -1,0 +1,21 @@
+#include "store/offers/offer_content_ui.h"
+
+#include "engine/text/text.h"
+#include "store/purchase/store_button.h"
+#include "ui/rewards/reward_list.h"
+
+namespace qf::store {
+
+QF_COMPONENT(OfferContentUI);
+
+void OfferContentUI::Sell(const ShopPackage& package, const services::IAPRequest& request,
+                          const std::string& discount) {
+  Child<ui::RewardList>("Items")->SetItems(package.items);
+  Child<StoreButton>("Buy")->Sell(request);
+  if (Node* badge = FindChild("Discount")) {
+    badge->SetActive(!discount.empty());
+    badge->Child<Text>("Label")->SetText(discount);
+  }
+}
+
+}  // namespace qf::store
