@@ -87,7 +87,7 @@ Task<> OutOfMovesEventController::GrantCurrency(ItemType currency, Action callba
 }
 
 Task<> OutOfMovesEventController::FlyToCounter(ItemType currency) {
-  const Node& hud = GetNode().GetInParent<IngameScreen>()->GetNode();
+  const IngameScreen& hud = *GetNode().GetInParent<IngameScreen>();
   const Vec2 end = hud.Child(currency == ItemType::Silver ? "Top/SilverCounter" : "Top/GoldCounter")->Position();
   Node& flying = *Child("Flying");
   flying.Get<Image>()->SetSprite(Sprite(ItemSO::Shared().GetSprite(currency)));

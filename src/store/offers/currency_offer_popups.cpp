@@ -48,7 +48,8 @@ class ShopOfferPopup : public ShelfPopup {
   void AddExchange(const std::vector<ExchangePackage>& exchanges, ItemType currency) {
     const auto last = std::ranges::find(exchanges.rbegin(), exchanges.rend(), currency, &ExchangePackage::item);
     if (last == exchanges.rend()) return;
-    if (auto* cell = Instantiate<ShopExchangePackUI>(ShopExchangePackUI::kTemplate, *Child("Bundles"))) cell->Init(*last);
+    if (auto* cell = Instantiate<ShopExchangePackUI>(ShopExchangePackUI::kTemplate, *Child("Bundles")))
+      cell->Init(*last);
   }
 
   template <class Cell, class Package>

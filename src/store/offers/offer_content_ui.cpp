@@ -2,6 +2,7 @@
 
 #include "engine/text/text.h"
 #include "store/purchase/store_button.h"
+#include "store/shop/cells/shop_package_ui_base.h"
 #include "ui/rewards/reward_list.h"
 
 namespace qf::store {
@@ -10,11 +11,11 @@ QF_COMPONENT(OfferContentUI);
 
 void OfferContentUI::Sell(const ShopPackage& package, const services::IAPRequest& request,
                           const std::string& discount) {
-  Child<ui::RewardList>("Items")->SetItems(package.items);
+  ShowPackItems(*Child<ui::RewardList>("Items"), package.items);
   Child<StoreButton>("Buy")->Sell(request);
   if (Node* badge = FindChild("Discount")) {
     badge->SetActive(!discount.empty());
-    badge->Child<Text>("Label")->SetText(discount);
+    Child<Text>("Discount/Label")->SetText(discount);
   }
 }
 

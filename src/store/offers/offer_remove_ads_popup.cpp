@@ -9,8 +9,8 @@ namespace qf::store {
 class OfferRemoveAdsPopup : public ShelfPopup {
  protected:
   void CreateContent(const ShopConfig& catalogue) override {
-    Child<ShopRemoveAdsPackagesUI>("Section")->Init(catalogue.removeAdsPackages,
-                                                    {services::EventSourceIAP::offer_remove_ads, "OfferRemoveAdsPopup"});
+    Child<ShopRemoveAdsPackagesUI>("Section")->Init(
+        catalogue.removeAdsPackages, {services::EventSourceIAP::offer_remove_ads, "OfferRemoveAdsPopup"});
   }
 
   void RegisterButtons() override {
