@@ -5,6 +5,7 @@
 
 #include "engine/draw/canvas_group.h"
 #include "engine/input/hit_test.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 
@@ -90,6 +91,8 @@ const Node* Obstacle(const Node& node) {
   const Vec2 middle = node.WorldRect().Center();
   const Node* hit = HitTest(middle);
   if (!hit || hit->IsInside(node)) return nullptr;
+  // A button that lets the touch through is not ready for it, as while it fades in.
+  if (node.Get<PressHandler>()) return hit;
   const Node* target = PressTarget(middle);
   const bool sameControl = target && node.IsInside(*target) && node.IsInside(*hit->Parent());
   return sameControl || LiesBehind(*hit, node) ? nullptr : hit;

@@ -1,0 +1,90 @@
+#include "daily/activities/daily_activities_popup.h"
+#include "daily/daily_test.h"
+#include "daily/login/daily_reward_manager.h"
+
+namespace qf::daily {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DailyRewardTest : public DailyTest {
+ protected:
+  // The week's first day, then a mark for each: x claimed, ! due, . to come.
+  std::string Week() const {
+    std::string text = std::to_string(login.GetFirstDayOfCurrentWeek()) + " ";
+    for (const auto& day : login.GetCurrentWeekViewData()) text += ".!x"[static_cast<int>(day.state)];
+    return text;
+  }
+
+  BaseDailyRewardManager& login = *BaseDailyRewardManager::Instance();
+  std::vector<WeekItemRewardConfig>& weeks = Config().dailyRewardConfig._Items;
+};
+
+TEST_F(DailyRewardTest, OneClaimADayWalksTheWeeksAndMissedDaysSkipNothing) {
+  EXPECT_EQ(Week(), "1 !......");
+  EXPECT_EQ(login.Reward(), weeks[0].Items[0].Rewards);
+  EXPECT_TRUE(login.Reward().empty());
+  login.DoubleReward();
+  EXPECT_EQ(Week(), "1 x......");
+  SkipTime(4 * kDay);
+  EXPECT_EQ(Week(), "1 x!.....");
+
+  Player().DailyRewardData.Day = 7;
+  login.Reward();
+  EXPECT_EQ(Week(), "1 xxxxxxx");
+  SkipTime(kDay);
+  EXPECT_EQ(Week(), "8 !......");
+  EXPECT_EQ(login.Reward(), weeks[1].Items[0].Rewards);
+
+  SkipTime(kDay);
+  Player().DailyRewardData.Day = 70;
+  EXPECT_EQ(login.Reward(), weeks.back().Items[6].Rewards);
+  EXPECT_EQ(Saved().DailyRewardData.Day, 71);
+}
+
+TEST_F(DailyRewardTest, DoublingIsForCurrenciesAndRepeatingForAllButProfileImages) {
+  const std::vector<Item> rewards = {{ItemType::Coin, 100}, {ItemType::Hammer, 1}, {ItemType::Avatar, 3}};
+  weeks[0].Items[0].Rewards = rewards;
+  const int hammers = Amount(ItemType::Hammer);
+  login.DoubleReward();
+  EXPECT_EQ(Amount(ItemType::Coin), 200);
+  EXPECT_EQ(Amount(ItemType::Hammer), hammers + 1);
+  EXPECT_EQ(weeks[0].Items[0].Rewards, rewards);
+  EXPECT_THAT(login.RepeatReward(rewards), ElementsAre(rewards[0], rewards[1]));
+  EXPECT_EQ(Amount(ItemType::Hammer), hammers + 2);
+}
+
+TEST_F(DailyRewardTest, ADamagedDayNumberStillNamesADay) {
+  for (const int day : {0, -5, std::numeric_limits<int>::max()}) {
+    Player().DailyRewardData = {day, "never"};
+    EXPECT_FALSE(login.Reward().empty()) << day;
+    EXPECT_THAT(Week(), HasSubstr("x"));
+  }
+}
+
+TEST_F(DailyRewardTest, IncompleteWeeksAreLoggedAndNothingIsDue) {
+  const auto sound = weeks;
+  const std::function<void()> damages[] = {
+      [&] { weeks.clear(); },
+      [&] { weeks[0].Items.clear(); },
+      [&] {
+        weeks[0].Items.push_back({8, false, {{ItemType::Coin, 1}}});
+      },
+      [&] { weeks[1].Items.pop_back(); },
+      [&] { weeks[0].Items[0].Rewards[0].Amount = -1; },
+  };
+  for (const auto& damage : damages) {
+    weeks = sound;
+    ASSERT_TRUE(login.IsOverOneDay());
+    log::Clear();
+    damage();
+    ui::ShowPopup<DailyActivitiesPopup>()->Hide();
+    RunFor(1);
+    EXPECT_TRUE(login.Reward().empty());
+    EXPECT_THAT(log::Errors(), ElementsAre(HasSubstr("login reward is inactive")));
+  }
+}
+
+}  // namespace
+}  // namespace qf::daily
