@@ -11,6 +11,7 @@
 #include "gameplay/board/screw.h"
 #include "gameplay/control/game_manager.h"
 #include "gameplay/control/level_ctrl.h"
+#include "gameplay/input/input_ctrl.h"
 
 namespace qf::drive {
 
@@ -36,6 +37,18 @@ const Command kHole("hole", [](Driver& driver, Arguments& arguments) {
     throw Failure(fmt::format("the board has {} holes", holes.size()));
   }
   driver.Tap(CanvasPointOf(*holes[static_cast<std::size_t>(index)]));
+});
+
+// Touches each hole that the tutorial's hand points at, until it lets the player go.
+const Command kFollow("follow", [](Driver& driver, Arguments&) {
+  driver.Game();
+  const auto target = [] { return BoardInPlay() ? GameManager::Instance()->InputCtrl().TargetHole() : nullptr; };
+  driver.RunUntil(target, "a tutorial that points at a hole");
+  while (const Hole* hole = target()) {
+    driver.RunUntil([] { return BoardInPlay() && BoardInPlay()->IsAtRest(); }, "the board to come to rest");
+    driver.Tap(CanvasPointOf(*hole));
+    driver.RunUntil([&] { return target() != hole; }, "the tutorial to go on");
+  }
 });
 
 nlohmann::ordered_json DescribeBoard(Driver& driver) {

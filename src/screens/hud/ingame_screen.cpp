@@ -29,6 +29,7 @@ class ShopSilverOfferPopup;
 namespace qf::screens {
 
 class PauseGamePopup;
+class SettingsIngamePopup;
 
 namespace {
 
@@ -188,6 +189,12 @@ void IngameScreen::HandleRemoveAdsButton() {
   const store::OfferRemoveAdsPopupData data{"ingame_screen", ResumePlay};
   if (!ui::ShowPopup<store::OfferRemoveAdsPopup>(data)) ResumePlay();
   Analytics().LogEvent(services::EventNames::game_play_click_remove_ads);
+}
+
+void IngameScreen::HandleSettingsButton() {
+  ui::UIButtonHapticFeedback();
+  ui::ShowPopup<SettingsIngamePopup>();
+  Analytics().LogEvent(services::EventNames::game_play_click_settings);
 }
 
 void IngameScreen::SetPanelFade(bool isFadeIn, float duration) {

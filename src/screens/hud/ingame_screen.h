@@ -27,6 +27,8 @@ class IngameScreen : public ui::BaseScreen, public gameplay::LevelHud {
   TWBoosterButtonUI& BoosterButtonUI() const;
   TWMessangePanel& MessangePanel() const;
   bool IsHardLevelWarningShown() const;
+  // For a template with a gear; the shipped one has the pause button in its place.
+  void HandleSettingsButton();
 
   void ShowLevel(const gameplay::LevelData& level) override;
   void HideLevel() override;

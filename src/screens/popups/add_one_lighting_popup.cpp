@@ -15,7 +15,10 @@ namespace qf::screens {
 // Offers a lightning strike to a player who is about to leave a board with no move left.
 class AddOneLightingPopup final : public LightningPopup {
  private:
-  void OnInit() override { FollowWallet(); }
+  void OnInit() override {
+    FollowWallet();
+    Run(OfferPack("add_one_lighting_popup"));
+  }
 
   void RegisterButtons() override {
     LightningPopup::RegisterButtons();

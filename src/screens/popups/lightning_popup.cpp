@@ -3,11 +3,10 @@
 #include "gameplay/board/iron.h"
 #include "gameplay/board/level.h"
 #include "screens/play_services.h"
+#include "screens/popups/out_of_moves_package_ui.h"
+#include "store/shop/shop_manager.h"
+#include "store/shop/shop_sections.h"
 #include "ui/ui_manager.h"
-
-namespace qf::store {
-class BuyOfferSuccessPopup;
-}
 
 namespace qf::screens {
 
@@ -25,6 +24,18 @@ bool IsPurchaseCelebrated() {
 void LightningPopup::RegisterButtons() {
   BindButton("Close", &LightningPopup::HideAndResume);
   BindButton("Continue", &LightningPopup::HideAndResume);
+}
+
+Task<> LightningPopup::OfferPack(std::string sourceName) {
+  co_await store::ShopManager::WhenReady();
+  const ShopPackage& pack = store::ShopManager::Instance()->OutOfMovesPackage();
+  if (!store::IAPManager::IsProductIDValid(pack.productId)) co_return;
+  auto* cell = Instantiate<OutOfMovesPackageUI>(OutOfMovesPackageUI::kTemplate, *Child("Pack"));
+  if (!cell) co_return;
+  cell->Init(pack, 0, sourceName, ClassName());
+  Listen<ListenType::PurchaseIAPSuccess>(this, [this, &pack](const std::string& productId) {
+    if (productId == pack.productId && IsOpen()) Strike();
+  });
 }
 
 void LightningPopup::Strike() {

@@ -9,6 +9,8 @@ class LightningPopup : public LevelPopup {
  protected:
   void RegisterButtons() override;
 
+  // Fills the template's "Pack", unless the pack is not on sale.
+  Task<> OfferPack(std::string sourceName);
   // Resumes play and burns one plate.
   void Strike();
 

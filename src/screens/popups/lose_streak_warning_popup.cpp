@@ -9,6 +9,8 @@ namespace qf::screens {
 // Stands between the player and a retry or a way home that would end the win streak.
 class LoseStreakWarningPopup final : public LightningPopup {
  private:
+  void OnInit() override { Run(OfferPack("lose_streak_warning_popup")); }
+
   void RegisterButtons() override {
     LightningPopup::RegisterButtons();
     BindButton("Action", &LoseStreakWarningPopup::HandleActionButton);

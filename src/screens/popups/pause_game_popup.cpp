@@ -3,6 +3,8 @@
 #include "screens/play_services.h"
 #include "screens/popups/level_exits.h"
 #include "screens/popups/level_popup.h"
+#include "store/shop/shop_manager.h"
+#include "store/shop/shop_sections.h"
 #include "ui/ui_manager.h"
 
 namespace qf::screens {
@@ -22,7 +24,22 @@ void OfferLightning(Action otherwise) { ui::ShowPopup<AddOneLightingPopup>(AddOn
 // Resume, retry or home. On the ladder, leaving passes the lightning offer or the win-streak warning first.
 class PauseGamePopup final : public LevelPopup {
  private:
-  void OnInit() override { FollowWallet(); }
+  void OnInit() override {
+    FollowWallet();
+    Run(OfferPack());
+  }
+
+  Task<> OfferPack() {
+    co_await store::ShopManager::WhenReady();
+    const store::BundlePackage* pack = store::ShopManager::Instance()->GetPauseGamePackage();
+    if (!pack ||
+        !store::InitPackage<store::ShopBundlePackUI>(*pack, *Child("Pack"), {"pause_game_popup", ClassName()})) {
+      co_return;
+    }
+    Listen<ListenType::PurchaseIAPSuccess>(this, [this, pack](const std::string& productId) {
+      if (productId == pack->productId && IsOpen() && Group().IsInteractable()) HideAndResume();
+    });
+  }
 
   void RegisterButtons() override {
     BindButton("Close", &PauseGamePopup::HideAndResume);
