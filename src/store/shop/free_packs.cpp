@@ -81,6 +81,10 @@ Task<> ShopWatchAdsPackUI::HandleClaimItems() {
 void ShopWatchAdsPackagesUI::Init(const WatchAdsPackages& section) {
   Describe(section);
   for (const WatchAdsPackage& package : section.WatchAdsPackagess) {
+    if (!AreGoods(package.Items)) {
+      log::Error("The free pack {} gives nothing, and is not offered", package.Order);
+      continue;
+    }
     auto* cell = Instantiate<ShopWatchAdsPackUI>(ShopWatchAdsPackUI::kTemplate, Cells());
     if (!cell) continue;
     cell->Init(package, *this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/text/text.h"
 #include "store/vip/shop_vip_pass_ui.h"
 
@@ -22,6 +23,18 @@ QF_COMPONENT(ShopBundlePackagesUI);
 QF_COMPONENT(ShopRemoveAdsPackagesUI);
 QF_COMPONENT(ShopVipPassPackagesUI);
 QF_COMPONENT(ShopExchangePackagesUI);
+
+bool AreGoods(const std::vector<Item>& items) {
+  return !items.empty() && std::ranges::none_of(items, [](const Item& item) { return item.Amount < 0; });
+}
+
+bool IsFitToSell(const ShopPackage& package) {
+  if (!package.Active() || !IAPManager::IsProductIDValid(package.productId)) return false;
+  const auto* pass = dynamic_cast<const VipPassPackage*>(&package);
+  const bool gives = pass ? pass->dayVip > 0 : AreGoods(package.GetItems());
+  if (!gives) log::Error("The package '{}' gives nothing, and is not offered", package.productId);
+  return gives;
+}
 
 void ShopPackagesUI::Describe(const ShopSection& section) {
   order_ = section.order;

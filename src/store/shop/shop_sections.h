@@ -14,12 +14,18 @@ struct PointOfSale {
   std::string screenName;
 };
 
-// Null for a package that is not on sale, or not on the store's product list.
+// Whether the list gives the player something and takes nothing away.
+bool AreGoods(const std::vector<Item>& items);
+// On sale, on the store's product list, and giving something for the money; a package that does not is logged.
+bool IsFitToSell(const ShopPackage& package);
+
+// Null for a package that is not fit to sell.
 template <class Cell, class Package>
 Cell* InitPackage(const Package& package, Node& parent, const PointOfSale& where) {
-  if (!package.Active() || !IAPManager::IsProductIDValid(package.productId)) return nullptr;
+  if (!IsFitToSell(package)) return nullptr;
   Cell* cell = Instantiate<Cell>(Cell::kTemplate, parent);
   if (!cell) return nullptr;
+  cell->GetNode().SetName(package.productId);
   cell->Init(package, package.order, where.sourceName, where.screenName);
   cell->SetOrder();
   return cell;

@@ -35,6 +35,7 @@ void ShopVipPassUI::OnInit(const VipPassPackage& package) {
   Child<Text>("GoldDaily/Amount")->SetText(fmt::format("x{}", package.GetGoldDailyReward()));
   Child<Text>("SilverDaily/Amount")->SetText(fmt::format("x{}", package.GetSilverDailyReward()));
   Child<Text>("MoreTime/Amount")->SetText(fmt::format("+{:g}%", package.moreTimeToPlayInPercent));
+  counter_ = FindChild("Counter");
   Child("NoAds")->SetActive(package.removeAds);
 
   Listen<ListenType::VipPass>(this, &ShopVipPassUI::UpdateVipPassUI);
@@ -49,7 +50,7 @@ void ShopVipPassUI::OnInit(const VipPassPackage& package) {
 void ShopVipPassUI::UpdateVipPassUI() {
   const VipPassPackage* current = Passes().VipPassInfo();
   isVip_ = current && current->productId == ProductId();
-  if (Node* counter = FindChild("Counter")) counter->SetActive(isVip_);
+  if (counter_) counter_->SetActive(isVip_);
   if (std::ranges::count(Passes().ProductIDs(), ProductId()) > 0) {
     UpdateOwnedPurchaseUI();
   } else {
@@ -66,13 +67,13 @@ void ShopVipPassUI::UpdateOwnedPurchaseUI() {
 }
 
 void ShopVipPassUI::Update() {
-  if (IsTickDue(*this, kCountdownFrames)) Tick();
+  if (IsTickDue(*this, isCounting_ ? kCountdownFrames : 1)) Tick();
 }
 
 void ShopVipPassUI::Tick() {
-  Text* time = isVip_ ? FindChild<Text>("Counter/Time") : nullptr;
-  if (!time) return;
-  time->SetText(Passes().VipTimeCount());  // This is what notices the pass's end.
+  isCounting_ = isVip_ && counter_;
+  if (!isCounting_) return;
+  counter_->GetInChildren<Text>()->SetText(Passes().VipTimeCount());  // This is what notices the pass's end.
   UpdateVipPassUI();
 }
 

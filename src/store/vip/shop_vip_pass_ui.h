@@ -20,7 +20,9 @@ class ShopVipPassUI : public ShopPackageUI<VipPassPackage> {
   void Tick();
   void UpdateVipPassUI();
 
-  bool isVip_ = false;  // its pass is the current one
+  Handle<Node> counter_;  // optional
+  bool isVip_ = false;    // its pass is the current one
+  bool isCounting_ = false;
 };
 
 // The cell of the offer popup, which adds up everything that the pass brings.

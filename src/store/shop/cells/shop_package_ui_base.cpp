@@ -26,7 +26,13 @@ void ShopPackageUIBase::Bind(const ShopPackage& package, int order, const std::s
   OfferForSale();
   if (package.type != PackageType::NonConsumable) return;
   Listen<ListenType::PurchaseNonConsumable>(this, &ShopPackageUIBase::OnPurchaseSuccess);
-  if (ShopData::Shared().IsContainProductID(package.productId)) UpdateOwnedPurchaseUI();
+  // A restore comes after the cells are built, and announces only this.
+  Listen<ListenType::PurchaseRemoveAds>(this, &ShopPackageUIBase::ShowIfOwned);
+  ShowIfOwned();
+}
+
+void ShopPackageUIBase::ShowIfOwned() {
+  if (ShopData::Shared().IsContainProductID(ProductId())) UpdateOwnedPurchaseUI();
 }
 
 void ShopPackageUIBase::OnPurchaseSuccess(const std::string& productId) {

@@ -30,6 +30,7 @@ class ShopPackageUIBase : public Component {
   StoreButton& PurchaseButton() const { return *purchaseButton_; }
 
  private:
+  void ShowIfOwned();
   void OnPurchaseSuccess(const std::string& productId);
 
   Handle<StoreButton> purchaseButton_;
