@@ -69,6 +69,8 @@ BaseUIElement* BaseUIManager::FetchNew(UIType kind, std::string_view name) {
   BaseUIElement* element = node ? node->Get<BaseUIElement>() : nullptr;
   if (element && element->GetUIType() == kind) {
     node->SetName(std::string(name));
+    const auto* screen = dynamic_cast<const BaseScreen*>(element);
+    if (screen && screen->StacksWithPopups()) node->SetParent(*LayerOf(UIType::Popup).container, false);
     StretchOverParent(*node);
     if (element->TryInit()) return layer.elements[std::string(name)] = element;
   }

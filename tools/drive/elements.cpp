@@ -47,7 +47,9 @@ const Node* Foremost() {
   if (const Node* overlay = Overlay()) return overlay;
   const Node* top = nullptr;
   for (const ui::BaseUIElement* element : Elements()) {
-    if (element->GetUIType() == ui::UIType::Popup && !element->IsHide()) top = &element->GetNode();
+    const auto* screen = dynamic_cast<const ui::BaseScreen*>(element);
+    const bool isPopup = element->GetUIType() == ui::UIType::Popup || (screen && screen->StacksWithPopups());
+    if (isPopup && !element->IsHide()) top = &element->GetNode();
   }
   return top;
 }

@@ -9,9 +9,14 @@ namespace qf::ui {
 class BaseScreen : public BaseUIElement {
  public:
   UIType GetUIType() const override { return UIType::Screen; }
+  // For a screen that a popup opens: it covers the popups shown before it, and lies under later ones.
+  bool StacksWithPopups() const { return stacksWithPopups_; }
 
  protected:
-  void Configure(const Attributes& attributes) override { attributes.Read("fadeIn", fadeIn_); }
+  void Configure(const Attributes& attributes) override {
+    attributes.Read("fadeIn", fadeIn_);
+    attributes.Read("stacksWithPopups", stacksWithPopups_);
+  }
 
   void PlayShowAnimation() override;
   void PlayHideAnimation() override;
@@ -20,6 +25,7 @@ class BaseScreen : public BaseUIElement {
 
  private:
   bool fadeIn_ = true;
+  bool stacksWithPopups_ = false;
 };
 
 }  // namespace qf::ui

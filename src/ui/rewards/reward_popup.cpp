@@ -101,7 +101,7 @@ Task<> RewardPopup::InitUiItems(std::vector<Item> rewards) {
   for (const Item item : rewards) {
     const bool isProfileImage = table.GetSprite(item) != table.GetSprite(item.Type);
     const Sprite sprite(isProfileImage ? table.GetSprite(item) : table.GetRewardSprite(item.Type));
-    if (ItemUI* cell = AddCell()) cell->InitItemByType(sprite, AmountText(item), item.Type);
+    if (ItemUI* cell = AddCell()) cell->InitItemByType(sprite, isProfileImage ? "" : AmountText(item), item.Type);
   }
   co_await Delay(kShortChestOpenTime);
 }
