@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
-#include "platform/faults.h"
-#include "platform/platform.h"
 #include "events/pass/master_pass_manager.h"
 #include "events/pass/nested_scroller.h"
 #include "foundation/bus/event_bus.h"
 #include "foundation/inventory/user_data_manager.h"
 #include "foundation/records/game_config.h"
+#include "platform/faults.h"
+#include "platform/platform.h"
 #include "support/game_test.h"
 #include "ui/ui_manager.h"
 

@@ -81,7 +81,8 @@ void NutFestPopup::CheckAndAutoClaimGift() {
   if (index && *index < std::ssize(gifts_)) {
     NutFestGiftItem& cell = *gifts_[*index];
     cell.ChangeGiftOpenStatus(true);
-    isChestShown = ui::ShowPopup<ShowChestRewardPopup>(ShowChestRewardData{Gifts()[*index].items, cell.GetGiftSprite()});
+    isChestShown =
+        ui::ShowPopup<ShowChestRewardPopup>(ShowChestRewardData{Gifts()[*index].items, cell.GetGiftSprite()});
   }
   SetActiveCloseButton(!isChestShown);
 }

@@ -24,7 +24,8 @@ void ShowChestRewardPopup::OnShow(const std::any& data) {
 }
 
 Task<> ShowChestRewardPopup::Reveal() {
-  co_await Until([this] { return !ChestAnimator().IsInState("OpenChestAnim") || ChestAnimator().NormalizedTime() >= kOpenAt; });
+  co_await Until(
+      [this] { return !ChestAnimator().IsInState("OpenChestAnim") || ChestAnimator().NormalizedTime() >= kOpenAt; });
   co_await InitUiItems(rewardItems_);
   PlayPrizeItemsAnimation();
 }

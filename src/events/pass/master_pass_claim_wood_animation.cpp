@@ -111,7 +111,8 @@ void MasterPassClaimWoodAnimation::Launch(int colour, Action onArrival) {
     icon->SetSprite(fmt::format("pass/wood_{}", colour));
     tween::Sequence(this)
         .Append(tween::Move(icon->GetNode(), Child("UpPoint")->Position(), kRiseTime))
-        .Append(tween::Move(icon->GetNode(), Child(fmt::format("End{}", colour))->Position(), kDropTime).Ease(Ease::Flash))
+        .Append(
+            tween::Move(icon->GetNode(), Child(fmt::format("End{}", colour))->Position(), kDropTime).Ease(Ease::Flash))
         .OnComplete([icon] { PoolManager::Instance()->Kill(icon->GetNode()); });
   }
   const auto pile = Child("Icons");

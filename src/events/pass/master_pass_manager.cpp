@@ -21,7 +21,9 @@ namespace {
 constexpr int kFramesBetweenTimeChecks = 60;
 constexpr int kLastFirstTimeLevel = 10;
 
-bool AreClockAndConfigReady() { return WorldTimeAPI::IsInited() && services::ZKRemoteConfig::Instance()->InitSuccess(); }
+bool AreClockAndConfigReady() {
+  return WorldTimeAPI::IsInited() && services::ZKRemoteConfig::Instance()->InitSuccess();
+}
 
 }  // namespace
 

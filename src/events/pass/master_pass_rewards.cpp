@@ -67,8 +67,8 @@ std::vector<Item> MasterPassManager::ClaimReward(int rank, bool isFree) {
 // The claim's flag is set already, so that one save holds both it and the items.
 void MasterPassManager::Grant(const std::vector<Item>& items) {
   UserDataManager::Instance()->Claim(items, {EventSource::master_pass, EventSourceType::reward}, false);
-  services::AnalyticsManager::Instance()->VL_Track_Feature_Reward("MasterPassScreen", services::FeatureName::master_pass,
-                                                                  items);
+  services::AnalyticsManager::Instance()->VL_Track_Feature_Reward("MasterPassScreen",
+                                                                  services::FeatureName::master_pass, items);
   if (IsClaimAllRewardItems()) StartMasterPassEvent();
   SaveUserData();
 }

@@ -159,7 +159,8 @@ void MasterPassScreen::UpdateUI() {
 void MasterPassScreen::UpdatePassCanClaimNotices() {
   const MasterPassManager& pass = Pass();
   ShowUnclaimedCount(*Child<Text>("FreeHead/Count"), pass.GetRanksNotClaim(true).size());
-  ShowUnclaimedCount(*Child<Text>("MasterHead/Count"), pass.IsActivateMaster() ? pass.GetRanksNotClaim(false).size() : 0);
+  ShowUnclaimedCount(*Child<Text>("MasterHead/Count"),
+                     pass.IsActivateMaster() ? pass.GetRanksNotClaim(false).size() : 0);
   Broadcast<ListenType::MasterPassNotice>(pass.IsNotice());
 }
 
@@ -225,8 +226,9 @@ void MasterPassScreen::OnClaimPass(const ClaimPassAnimationData& claim) {
   for (const Item item : claim.items) {
     ui::UIQuantity* counter = CounterOf(item.Type);
     if (!counter) continue;
-    Child<ClaimPassAnimation>("Flights")->StartAnim(*claim.startPoint, *counter, store::GetShopSprite(item),
-                                                    [counter, type = item.Type] { ui::UpdateItemData(type, *counter, type); });
+    Child<ClaimPassAnimation>("Flights")->StartAnim(
+        *claim.startPoint, *counter, store::GetShopSprite(item),
+        [counter, type = item.Type] { ui::UpdateItemData(type, *counter, type); });
   }
   UpdateCoinToFillProgress();
 }
