@@ -27,7 +27,6 @@ class GameLifeTimeScope : public Component {
     RegisterEvents(container);
     RegisterDaily(container);
     RegisterScreens(container);
-    RegisterDevtools(container);
     container.Build();
   }
 

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "engine/assets/assets.h"
+#include "engine/draw/display.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/scene.h"
 #include "platform/lifecycle.h"
@@ -19,8 +20,16 @@ using Seconds = std::chrono::duration<double>;
 
 // In the background only events matter, and they end the wait at once.
 constexpr double kBackgroundWait = 0.5;
-// A little under a 60 Hz frame, so that where there is a vertical sync it sets the pace, and not our sleep.
-constexpr Seconds kShortestDrawnFrame{1.0 / 62};
+// A drawn frame sleeps a little less, so that where there is a vertical sync it sets the pace, and not our sleep.
+constexpr double kDrawnFrameShare = 0.97;
+
+Seconds FrameLength(bool wasDrawn) {
+  const Display& display = Display::Current();
+  // Nothing moves, so there is no need to look more often than usual.
+  if (!wasDrawn) return Seconds(Engine::kFrameTime);
+  if (display.targetFrameRate <= 0) return {};
+  return Seconds((display.vSyncCount > 0 ? kDrawnFrameShare : 1) / display.targetFrameRate);
+}
 
 /// Draws a frame only when it would differ from the one on screen.
 class Presenter {
@@ -33,8 +42,13 @@ class Presenter {
     if (!window_.TakeRepaintRequest() && next_ == shown_) return false;
     std::swap(next_, shown_);
     renderer_.Draw(shown_, window_.PixelSize());
-    window_.Present();
+    window_.Present(Display::Current().vSyncCount);
     return true;
+  }
+
+  Bitmap Capture() {
+    next_.Build(Scene::Current());
+    return renderer_.Capture(next_, window_.PixelSize());
   }
 
  private:
@@ -55,6 +69,8 @@ void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) 
   Audio::Get().SetDevice(mixer.get());
   if (const auto icon = Assets::Get().Locate("quillfen.png")) window.SetIcon(*icon);
   Presenter presenter(window);
+  Display::Current().targetFrameRate = std::max(window.RefreshRate(), Display::kUsualFrameRate);
+  Display::Current().capture = [&] { return presenter.Capture(); };
 
   const platform::Lifecycle& lifecycle = platform::Platform::Current().Lifecycle();
   const auto isInBackground = [&] { return lifecycle.IsPausedBy(platform::PauseCause::Window); };
@@ -67,7 +83,7 @@ void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) 
     const double elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
     wasInBackground ? application.Suspend(elapsed) : application.RunFrame(elapsed);
     const bool drew = presenter.Present();
-    std::this_thread::sleep_until(now + (drew ? kShortestDrawnFrame : Seconds(Engine::kFrameTime)));
+    std::this_thread::sleep_until(now + FrameLength(drew));
   }
 }
 

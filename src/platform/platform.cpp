@@ -95,8 +95,10 @@ const DeviceInfo& Platform::Device() {
   if (!parts_->device) {
     utsname system{};
     ::uname(&system);
+    const char* locale = std::getenv("LANG");
+    const std::string language = locale ? locale : "Unknown";
     parts_->device = DeviceInfo{InstallId(StoredSettings(), "platform.device_id"), system.machine,
-                                std::string(system.sysname) + " " + system.release};
+                                std::string(system.sysname) + " " + system.release, language.substr(0, language.find('.'))};
   }
   return *parts_->device;
 }

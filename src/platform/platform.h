@@ -54,6 +54,7 @@ struct DeviceInfo {
   std::string id;  // random, made once per install; never log it
   std::string model;
   std::string operatingSystem;
+  std::string language;  // as the system names it: "en_GB"
 };
 
 // The game's one door to the outside. The application owns it; there is one at a time.

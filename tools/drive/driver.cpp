@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/log.h"
+#include "engine/draw/display.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -44,6 +45,7 @@ app::Application& Driver::Game() {
         .engine = {.assetOverlays = options_.overlays, .seed = options_.seed},
         .screenSize = options_.size,
         .safeArea = options_.safeArea});
+    Display::Current().capture = [this] { return Capture(); };
   }
   return *game_;
 }
@@ -104,10 +106,14 @@ void Driver::Drag(Vec2 from, Vec2 to) {
 
 void Driver::Shot(const std::string& file) {
   if (!Game().HasStarted()) RunFrame();
+  if (!SavePng(Capture(), file)) throw Failure("cannot write " + file);
+}
+
+Bitmap Driver::Capture() {
   if (!graphics_) graphics_ = std::make_unique<Graphics>();
   DrawList list;
   list.Build(Scene::Current());
-  if (!SavePng(graphics_->renderer.Capture(list, options_.size), file)) throw Failure("cannot write " + file);
+  return graphics_->renderer.Capture(list, options_.size);
 }
 
 void Driver::Print(std::string_view line) {

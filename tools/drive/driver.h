@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "drive/command.h"
+#include "engine/draw/bitmap.h"
 
 namespace qf::drive {
 
@@ -63,6 +64,8 @@ class Driver {
 
  private:
   struct Graphics;
+
+  Bitmap Capture();
 
   DriverOptions options_;
   std::optional<platform::Instant> closedAt_;

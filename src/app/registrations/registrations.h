@@ -14,6 +14,5 @@ void RegisterStore(Container& container);
 void RegisterEvents(Container& container);
 void RegisterDaily(Container& container);
 void RegisterScreens(Container& container);
-void RegisterDevtools(Container& container);
 
 }  // namespace qf::app

@@ -15,6 +15,8 @@ enum class Level { Info, Warning, Error };
 struct Line {
   Level level;
   std::string text;
+
+  bool operator==(const Line&) const = default;
 };
 
 void Write(Level level, std::string text);

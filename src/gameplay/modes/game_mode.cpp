@@ -145,7 +145,7 @@ void GameMode::ExitGame() {
 }
 
 void GameMode::SetLevelIndex(int levelIdx) {
-  SetLevelIdx(levelIdx);
+  SetLevelIdx(levels_.empty() ? levelIdx : std::min(levelIdx, GetTotalLevel() - 1));
   LeaveLevel();
 }
 

@@ -57,6 +57,7 @@ struct Window::State {
 
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  std::optional<int> vSyncCount;
   SDL_GameController* controller = nullptr;
   std::optional<SDL_FingerID> finger;
   bool needsRepaint = true;
@@ -91,7 +92,6 @@ Window::Window(const WindowDef& def) : state_(std::make_unique<State>()) {
   state_->context = SDL_GL_CreateContext(state_->window);
   if (!state_->context) Fail("There is no OpenGL ES 3");
   SDL_SetWindowMinimumSize(state_->window, static_cast<int>(kSmallestWindow.x), static_cast<int>(kSmallestWindow.y));
-  SDL_GL_SetSwapInterval(1);
 }
 
 Window::~Window() = default;
@@ -211,7 +211,15 @@ Vec2 Window::MouseToCanvas(int x, int y) const {
   return Scene::Current().PixelToCanvas(Vec2{static_cast<float>(x), static_cast<float>(y)} * pixelsPerPoint);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(state_->window); }
+void Window::Present(int vSyncCount) {
+  if (std::exchange(state_->vSyncCount, vSyncCount) != vSyncCount) SDL_GL_SetSwapInterval(std::max(vSyncCount, 0));
+  SDL_GL_SwapWindow(state_->window);
+}
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(state_->window), &mode) == 0 ? mode.refresh_rate : 0;
+}
 
 Vec2 Window::PixelSize() const {
   int width = 0, height = 0;

@@ -33,7 +33,10 @@ class Window {
 
   /// Hands what has happened to the running engine and platform, waiting up to `seconds` for something to.
   void PumpEvents(double seconds);
-  void Present();
+  /// Waits for that many refreshes of the screen, where the driver can.
+  void Present(int vSyncCount);
+  /// Of the display that shows the window, in whole hertz; 0 when unknown.
+  int RefreshRate() const;
 
   Vec2 PixelSize() const;
   bool IsVisible() const;
