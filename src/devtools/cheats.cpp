@@ -2,8 +2,8 @@
 #include "devtools/cheats.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "daily/quests/daily_quest_manager.h"
 #include "devtools/cheat_tool.h"
 #include "devtools/command.h"
 #include "devtools/screenshot.h"
@@ -80,6 +80,12 @@ void BOOSTER_ADD(int amount) {
 void BOOSTER_DELETE_ALL() { BOOSTER_ADD(0); }
 QF_CHEAT(BOOSTER_DELETE_ALL);
 QF_CHEAT(BOOSTER_ADD, "amount");
+
+void QUEST_RESET() { daily::DailyQuestManager::Instance()->ResetAllQuest(); }
+QF_CHEAT(QUEST_RESET);
+
+void QUEST_COMPLETE_ALL() { daily::DailyQuestManager::Instance()->CompleteAllQuest(); }
+QF_CHEAT(QUEST_COMPLETE_ALL);
 
 void SET_COIN(int amount) { Inventory().SetItem(ItemType::Coin, AtLeastZero(amount)); }
 QF_CHEAT(SET_COIN, "amount");

@@ -49,11 +49,16 @@ bool Register(Command command);
 
 template <class T>
 ValueType TypeOf() {
-  if constexpr (std::is_void_v<T>) return {ValueKind::Void, "void"};
-  else if constexpr (std::is_same_v<T, bool>) return {ValueKind::Bool, "bool"};
-  else if constexpr (std::is_same_v<T, int>) return {ValueKind::Int, "int"};
-  else if constexpr (std::is_same_v<T, float>) return {ValueKind::Float, "float"};
-  else if constexpr (std::is_same_v<T, std::string>) return {ValueKind::String, "string"};
+  if constexpr (std::is_void_v<T>)
+    return {ValueKind::Void, "void"};
+  else if constexpr (std::is_same_v<T, bool>)
+    return {ValueKind::Bool, "bool"};
+  else if constexpr (std::is_same_v<T, int>)
+    return {ValueKind::Int, "int"};
+  else if constexpr (std::is_same_v<T, float>)
+    return {ValueKind::Float, "float"};
+  else if constexpr (std::is_same_v<T, std::string>)
+    return {ValueKind::String, "string"};
   else {
     ValueType type{ValueKind::Enum, std::string(TypeName<T>())};
     for (const auto& member : kEnumMembers<T>) type.members.emplace_back(member.name);
@@ -81,12 +86,14 @@ Command Describe(std::string name, Result (*function)(Args...), Names... paramet
         return function(ValueAs<std::decay_t<Args>>(values.at(I))...);
       }
     };
-  }(std::index_sequence_for<Args...>());
+  }
+  (std::index_sequence_for<Args...>());
   return command;
 }
 
 }  // namespace qf::devtools
 
 // Beside a function: puts it into the developer menu. QF_CHEAT(SET_LEVEL, "level");
-#define QF_CHEAT(function, ...) \
-  [[maybe_unused]] static const bool registered##function = ::qf::devtools::Register(::qf::devtools::Describe(#function, function __VA_OPT__(, ) __VA_ARGS__))
+#define QF_CHEAT(function, ...)                             \
+  [[maybe_unused]] static const bool registered##function = \
+      ::qf::devtools::Register(::qf::devtools::Describe(#function, function __VA_OPT__(, ) __VA_ARGS__))

@@ -97,8 +97,9 @@ const DeviceInfo& Platform::Device() {
     ::uname(&system);
     const char* locale = std::getenv("LANG");
     const std::string language = locale ? locale : "Unknown";
-    parts_->device = DeviceInfo{InstallId(StoredSettings(), "platform.device_id"), system.machine,
-                                std::string(system.sysname) + " " + system.release, language.substr(0, language.find('.'))};
+    parts_->device =
+        DeviceInfo{InstallId(StoredSettings(), "platform.device_id"), system.machine,
+                   std::string(system.sysname) + " " + system.release, language.substr(0, language.find('.'))};
   }
   return *parts_->device;
 }

@@ -34,9 +34,9 @@ void CheckColliderStay2(const gameplay::Iron& first, const gameplay::Iron& secon
 }
 
 float GetPaddingOffset(std::string_view objectiveName) {
-  static const std::map<std::string_view, float> kOffsets = {
-      {"NutV1", 0.2f},  {"NutV2", 0.1f},   {"NutV3", 0.05f}, {"NutV4", 0.08f}, {"NutV5", 0.075f},
-      {"NutV6", 0.14f}, {"NutV7", 0.065f}, {"NutV8", 0.05f}, {"NutV9", 0.1f}};
+  static const std::map<std::string_view, float> kOffsets = {{"NutV1", 0.2f},   {"NutV2", 0.1f},   {"NutV3", 0.05f},
+                                                             {"NutV4", 0.08f},  {"NutV5", 0.075f}, {"NutV6", 0.14f},
+                                                             {"NutV7", 0.065f}, {"NutV8", 0.05f},  {"NutV9", 0.1f}};
   const auto found = kOffsets.find(objectiveName);
   return found == kOffsets.end() ? 0 : found->second;
 }

@@ -60,16 +60,11 @@ void CheatInputParaItem::Choose(int index) {
 
 Value CheatInputParaItem::GetParaValue() const {
   switch (type_.kind) {
-    case ValueKind::Enum:
-      return chosen_;
-    case ValueKind::Bool:
-      return switch_->IsOn();
-    case ValueKind::String:
-      return field_->GetText();
-    case ValueKind::Float:
-      return ParseOrMinusOne<float>(field_->GetText());
-    default:
-      return ParseOrMinusOne<int>(field_->GetText());
+    case ValueKind::Enum: return chosen_;
+    case ValueKind::Bool: return switch_->IsOn();
+    case ValueKind::String: return field_->GetText();
+    case ValueKind::Float: return ParseOrMinusOne<float>(field_->GetText());
+    default: return ParseOrMinusOne<int>(field_->GetText());
   }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/recycling_list.h"
 #include "engine/core/log.h"
@@ -15,7 +17,9 @@ class LogConsole : public Component, public ListSource {
   Node& GetCellView(RecyclingList& list, int index) override {
     Text& row = list.TakeCell<Text>();
     const log::Line& line = lines_[index];
-    row.SetText(line.text.substr(0, kLongestLine));
+    std::string text = line.text.substr(0, kLongestLine);
+    std::ranges::replace(text, '\n', ' ');
+    row.SetText(text);
     row.SetColor(kColours[static_cast<int>(line.level)]);
     return row;
   }
@@ -32,7 +36,7 @@ class LogConsole : public Component, public ListSource {
 
  private:
   static constexpr float kRowHeight = 76;
-  static constexpr std::size_t kLongestLine = 160;
+  static constexpr std::size_t kLongestLine = 110;
   static constexpr double kRefreshTime = 0.25;
   static constexpr float kNearEnd = 0.01f;
   // By level.
