@@ -87,11 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
         Chain{"ByOrderUpToTheCount",
               {2, {}, {{ShopGoldOffer, 5}, {ShopBundleOffer, 9}, {ShopSilverOffer, 3}}},
               {kSilver, kGold}},
-        Chain{"OldestFirst", {2, {}, {{ShopGoldOffer, 0, 2, 5}, {ShopSilverOffer, 1}}}, {kSilver, kGold},
+        Chain{"OldestFirst",
+              {2, {}, {{ShopGoldOffer, 0, 2, 5}, {ShopSilverOffer, 1}}},
+              {kSilver, kGold},
               kGoldTenMinutesAgo},
         Chain{"NotBeforeItsRestOrLevel", {2, {}, {{ShopGoldOffer}, {ShopSilverOffer, 0, 4}}}, {}, kGoldTenMinutesAgo},
-        Chain{"PriorityLeadsAndNeedsNoRest", {2, {ShopGoldOffer}, {{ShopSilverOffer}, {ShopGoldOffer, 7}}},
-              {kGold, kSilver}, kGoldTenMinutesAgo},
+        Chain{"PriorityLeadsAndNeedsNoRest",
+              {2, {ShopGoldOffer}, {{ShopSilverOffer}, {ShopGoldOffer, 7}}},
+              {kGold, kSilver},
+              kGoldTenMinutesAgo},
         Chain{"BadStampIsNever", {2, {}, {{ShopGoldOffer}}}, {kGold}, R"([{"Type":2,"LastShowDateTime":"soon"}])"},
         Chain{"NoCountStillTriesOne", {0, {}, {{ShopGoldOffer}, {ShopSilverOffer}}}, {kGold}},
         Chain{"OnePopupTwice", {3, {}, {{VipPass30Day}, {VipPass7Day}, {ShopGoldOffer}}}, {kVip, kVip, kGold}},
@@ -107,7 +111,8 @@ TEST_F(OffersTest, TheChainIsStampedAtOnceAndWaitsForAPurchaseToBeCelebrated) {
   Launch({2, {}, {{FlashDeal}, {ShopSilverOffer}, {ShopGoldOffer}}});
   EXPECT_TRUE(IsStamped(ShopSilverOffer));
   EXPECT_FALSE(IsStamped(ShopGoldOffer));
-  EXPECT_THAT(ReadSave(DataType::UserData), ::testing::HasSubstr(OfferPopupManager::GetDataItem(FlashDeal).LastShowDateTime));
+  EXPECT_THAT(ReadSave(DataType::UserData),
+              ::testing::HasSubstr(OfferPopupManager::GetDataItem(FlashDeal).LastShowDateTime));
 
   Buy(SaleOffersManager::Instance()->CurrentSalePackage()->productId);
   RunFor(1);
@@ -192,7 +197,8 @@ TEST_F(OffersTest, TheSuccessPopupCanBeClosedWhileItsCellsFadeIn) {
 TEST_F(OffersTest, OnlyTheCurrencyOfferPausesAndEachCallbackRunsOnce) {
   Launch();
   Names heard;
-  Listen<ListenType::OnGameTarnwickPaused>(&listener, [&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
+  Listen<ListenType::OnGameTarnwickPaused>(&listener,
+                                           [&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
   const auto note = [&heard](const char* word) { return [&heard, word] { heard.push_back(word); }; };
 
   ui::ShowPopup<ShopGoldOfferPopup>(ShowOfferPopupData{note("gold")});
