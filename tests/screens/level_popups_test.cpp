@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/input.h"
+#include "foundation/records/game_config.h"
+#include "gameplay/board/level.h"
+#include "gameplay/boosters/booster_ctrl.h"
+#include "gameplay/control/level_ctrl.h"
+#include "screens/play_services.h"
+#include "support/game_test.h"
+#include "ui/ui_manager.h"
+
+namespace qf::screens {
+namespace {
+
+// The moments that a script's unhurried taps never meet.
+class LevelPopups : public test::GameTest {
+ protected:
+  void SetUp() override {
+    WriteSave(DataType::UserData, R"({"CurrentLevel":3,"Items":[]})");
+    Start();
+    Game().PlayGame(GameModeType::Default);
+    ASSERT_TRUE(RunUntil([] { return Game().IsCountTime(); }));
+    RunFor(1);
+  }
+
+  static ui::BaseUIManager& Ui() { return *ui::BaseUIManager::Instance(); }
+
+  ui::BaseUIElement& Open(std::string_view name, const std::any& popupData = {}) {
+    ui::BaseUIElement& popup = *Handle(Ui().Show(ui::UIType::Popup, name, popupData, false));
+    RunFor(1);
+    return popup;
+  }
+
+  ui::BaseUIElement& Lose() {
+    Game().LevelCtrl().LoseStep();
+    return Open("LosePopup");
+  }
+
+  void Tap(ui::BaseUIElement& popup, std::string_view button) {
+    const Vec2 point = popup.Child(button)->WorldRect().Center();
+    Input::Current().PointerDown(point);
+    Input::Current().PointerUp(point);
+    RunFor(0.05);
+  }
+};
+
+TEST_F(LevelPopups, AnOfferClosedAtOnceBringsItsOpenerBack) {
+  const std::pair<std::string_view, std::any> openers[] = {
+      {"AddBoosterPopup", Game().BoosterCtrl().GetBoosterPrice(BoosterType::Undo)},
+      {"UnlockAHolePopup", {}},
+      {"LosePopup", {}}};
+  for (const auto& [name, popupData] : openers) {
+    ui::BaseUIElement& opener = name == "LosePopup" ? Lose() : Open(name, popupData);
+    Tap(opener, "ViaTicket");
+    ASSERT_TRUE(opener.IsHiding()) << name;
+    Ui().CurPopup()->Hide();
+    RunFor(2);
+    EXPECT_TRUE(opener.IsAtRest()) << name;
+    EXPECT_FALSE(Game().IsCountTime()) << name;
+    opener.Hide();
+    ResumePlay();
+    RunFor(1);
+  }
+}
+
+TEST_F(LevelPopups, NoButtonAnswersOnceTheWayHomeHasBegun) {
+  Inventory().SetItem(ItemType::Gold, 5);
+  ui::BaseUIElement& popup = Lose();
+  Tap(popup, "Close");
+  Tap(popup, "ViaTicket");
+  RunFor(3);
+  EXPECT_EQ(Inventory().GetAmountItem(ItemType::Gold), 5);
+  EXPECT_TRUE(popup.IsHide());
+  EXPECT_FALSE(Game().LevelInstance());
+}
+
+TEST_F(LevelPopups, AStrikeIsPaidOnceAndDoesNotReachTheNextBoard) {
+  const int plates = Game().LevelInstance()->RemainingIronCount();
+  Inventory().SetItem(ItemType::Silver, 5);
+  ui::BaseUIElement& popup = Open("AddOneLightingPopup");
+  Tap(popup, "Strike");
+  Tap(popup, "Strike");
+  Game().BackToHome({}, /*isFade=*/false);
+  Game().PlayGame(GameModeType::Default, {}, /*isFade=*/false);
+  RunFor(4);
+  EXPECT_EQ(Inventory().GetAmountItem(ItemType::Silver), 4);
+  EXPECT_EQ(Game().LevelInstance()->RemainingIronCount(), plates);
+}
+
+TEST_F(LevelPopups, AStrayResumeDoesNotStartTheClockUnderThePause) {
+  Open("PauseGamePopup");
+  ResumePlay();
+  RunFor(3);
+  EXPECT_FALSE(Game().IsCountTime());
+}
+
+TEST_F(LevelPopups, APriceThatMakesNoSenseIsNotOffered) {
+  GameConfig::Shared().unlockAHoleConfig.price.Amount = -3;
+  GameConfig::Shared().priceToBuy1Lighting.Type = ItemType::None;
+  GameConfig::Shared().purchaseItemReqConfig.Items.clear();
+  EXPECT_FALSE(Open("UnlockAHolePopup").Child("ViaTicket")->IsActive());
+  EXPECT_FALSE(Open("AddOneLightingPopup").Child("Strike")->IsActive());
+  EXPECT_FALSE(Lose().Child("ViaTicket")->IsActive());
+}
+
+}  // namespace
+}  // namespace qf::screens
