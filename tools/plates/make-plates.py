@@ -146,6 +146,57 @@ def shapes(sag):
     puffs = [((1.15, -0.1), 0.68), ((0.4, 0.4), 0.8), ((-0.55, 0.3), 0.68), ((-1.15, -0.15), 0.62), ((0, -0.1), 0.85)]
     yield "cloud", blob(sag, puffs), [(-1, 0), (1, 0), (0, 0)]
     yield "flower", blob(sag, [(centre, 0.62) for centre in around(1, 6)]), around(1, 6) + [(0, 0)]
+    yield from picture_shapes(sag)
+
+
+def picture_shapes(sag):
+    """Further sizes and proportions, so that the level maker's pictures need little stretching."""
+
+    def sized(name, outline, width, height, radius=0.0):
+        """The outline stretched to that size, with a rim of `radius` that rounds its corners."""
+        axes = []
+        for axis, size in enumerate((width, height)):
+            low, high = (extreme(point[axis] for point in outline) for extreme in (min, max))
+            axes.append([(point[axis] - (low + high) / 2) * (size - 2 * radius) / (high - low) for point in outline])
+        return name, inflate(sag, list(zip(*axes)), radius) if radius else list(zip(*axes)), []
+
+    def star(count, inner):
+        return [point for pair in zip(around(1, count), around(inner, count, 90 + 180 / count)) for point in pair]
+
+    for length, width in ((2, 1.1), (3, 1.1), (4.4, 1.1), (6.4, 1.1), (2.4, 1.6), (3.6, 1.5), (6.4, 1.7)):
+        yield sized(f"slat_{length * 10:.0f}x{width * 10:.0f}", box(1, 1), length, width, 0.22)
+    for size, width, height in (("s", 2, 1.3), ("long", 3.4, 1.4), ("l", 5, 3.2)):
+        yield sized(f"oval_{size}", arc(sag * 2 / width, (0, 0), 1, 0, 360)[:-1], width, height)
+    peak = [(-1, 0), (1, 0), (0, 1)]
+    for size, width, height in (("s", 1.4, 1.4), ("m", 1.7, 2.7), ("l", 2.4, 4.4), ("flat", 3, 1.7), ("wide", 6.4, 2.6)):
+        yield sized(f"spike_{size}", peak, width, height, 0.22)
+    for size, width, height in (("s", 1.8, 1.4), ("tall", 2.8, 3), ("deep", 4.4, 2.2), ("flat", 4.6, 1.2)):
+        yield sized(f"trapezoid_{size}", [(-width, 0), (width, 0), (width - height * 0.55, 1), (height * 0.55 - width, 1)],
+                    width, height, 0.22)
+    for size, width, height in (("s", 1.9, 1.2), ("flat", 4, 1.6), ("xl", 6.4, 3)):
+        yield sized(f"half_disc_{size}", arc(sag * 2 / width, (0, 0), 1, 0, 180), width, height, 0.2)
+    yield sized("wedge_s", [(0, 0), (1, 0), (0, 1)], 1.8, 2, 0.22)
+    yield sized("leaf_slim", lens(sag, 1.9, 0.6), 4, 1.35, 0.12)
+    for size, width, height in (("s", 1.3, 1.6), ("slim", 1.5, 3)):
+        yield sized(f"diamond_{size}", around(1, 4), width, height, 0.2)
+    for size, width, height in (("s", 1.2, 1.8), ("slim", 1.4, 3)):
+        yield sized(f"drop_{size}", arc(sag, (0, 0), 0.5, 160, 380) + [(0, height - 0.6)], width, height, 0.12)
+    lobes = arc(sag, (0.78, 0.5), 0.68, -42, 150) + [(0, 0.62)] + arc(sag, (-0.78, 0.5), 0.68, 30, 222)
+    yield sized("heart_s", [(0, -1.3)] + lobes, 1.7, 1.6, 0.12)
+    yield sized("star_xs", star(5, 0.55), 1.5, 1.45, 0.14)
+    yield sized("hexagon_s", around(1, 6, 0), 1.5, 1.32, 0.18)
+    yield "flower_s", blob(sag, [(centre, 0.38) for centre in around(0.55, 6)]), [(0, 0)]
+    for size, teeth, width in (("s", 8, 2.2), ("l", 12, 3.6)):
+        root, pitch = 1 - 0.75 / width, 360 / teeth
+        corners = ((root, -0.27), (1, -0.13), (1, 0.13), (root, 0.27))
+        yield sized(f"gear_{size}", [polar(r, (i + share) * pitch) for i in range(teeth) for r, share in corners],
+                    width, width, 0.06)
+    yield "ring_xxl", arc(sag, (0, 0), 3 + EDGE, 0, 360) + arc(sag, (0, 0), 3 - EDGE, 360, 0), around(3, 4)
+    for size, radius, sweep in (("s", 1.3, 48), ("l", 4, 38)):
+        yield (f"bow_{size}", [(x, y - radius) for x, y in band(sag, radius, 90 - sweep, 90 + sweep)],
+               [polar(radius, 90 + side * sweep, (0, -radius)) for side in (-1, 0, 1)])
+    crest = [(x / 4, 0.28 * math.sin(x / 6 * math.pi)) for x in range(-6, 7)]
+    yield "wave", inflate(sag, crest + crest[-2:0:-1]), [crest[0], crest[-1], (0, 0)]
 
 
 def tidy(points, digits):
