@@ -30,6 +30,9 @@ std::vector<Node*> FindTexts(std::string_view part);
 /// What would take a touch in the middle of this node instead of it, if anything.
 const Node* Obstacle(const Node& node);
 
+/// A popup, an advert or the purchase sheet is up.
+bool IsInterrupted();
+
 /// The class names of the UI elements that are shown.
 std::vector<std::string> ShownElements();
 /// The node's path from the root of its UI element on, as `tap` takes it.

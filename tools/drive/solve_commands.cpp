@@ -50,30 +50,31 @@ levels::Solution StoredSolution() {
   return levels::ParseSolution((Game().CurrentStep() < 2 ? notes.step1 : notes.step2).moves);
 }
 
+bool IsReadyToPlay() {
+  return BoardInPlay() && (Game().IsPaused() || (Game().IsCountTime() && BoardInPlay()->IsAtRest()));
+}
+
+/// Closes what comes up before a step: adverts, popups and the win streak's offer.
 void AwaitBoard(Driver& driver) {
-  driver.Game();
-  const auto hasBegun = [] { return BoardInPlay() && (Game().IsCountTime() || Game().IsPaused()); };
-  const auto isOffered = [] { return !FindVisible(kLeaveOffer).empty(); };
-  driver.RunUntil([&] { return hasBegun() || isOffered(); }, "a board");
-  if (!hasBegun()) {
-    Execute(driver, fmt::format("until tappable {}", kLeaveOffer));
-    driver.RunFor(kQuietSeconds);
-    Execute(driver, fmt::format("tap {}", kLeaveOffer));
-    driver.RunUntil(hasBegun, "the hard step");
-  }
   double quiet = 0;
   const auto isQuiet = [&] {
-    quiet = BoardInPlay() && !BoardInPlay()->IsAtRest() && !Game().IsPaused() ? 0 : quiet + Engine::kFrameTime;
+    const std::vector<Node*> offer = FindVisible(kLeaveOffer);
+    const bool isInterrupted = IsInterrupted();
+    quiet = !isInterrupted && offer.empty() && IsReadyToPlay() ? quiet + Engine::kFrameTime : 0;
+    if (isInterrupted) {
+      Execute(driver, "dismiss");
+    } else if (!offer.empty() && !Obstacle(*offer.front())) {
+      Execute(driver, fmt::format("tap {}", kLeaveOffer));
+    }
     return quiet >= kQuietSeconds;
   };
-  driver.RunUntil(isQuiet, "the board to rest");
+  driver.RunUntil(isQuiet, "a board");
 }
 
 /// Game 0 replays the stored solution. The others are a search, for when a burn, a booster or the script has changed
 /// the board. Each is rehearsed first, and the one that won is then played in earnest.
 void Solve(Driver& driver, int games) {
   AwaitBoard(driver);
-  if (!BoardInPlay()) throw Failure("the step ended before it could be solved");
   const levels::Solution stored = StoredSolution();
   Game().InputCtrl().ReleaseFocusScrew();
   for (int game = 0; game < games; ++game) {
@@ -87,7 +88,8 @@ void Solve(Driver& driver, int games) {
     if (!play()) throw Failure("the game went otherwise than its rehearsal");
     return;
   }
-  throw Failure(fmt::format("no way was found to win step {} of level {}", Game().CurrentStep(), Game().CurrentLevel()));
+  throw Failure(
+      fmt::format("no way was found to win step {} of level {}", Game().CurrentStep(), Game().CurrentLevel()));
 }
 
 int ReadGames(Arguments& arguments) { return arguments.Accept("stored") ? 1 : kMaxGames; }

@@ -15,11 +15,13 @@ using gameplay::Step;
 constexpr Vec2 kCell{9.4f, 12.4f};
 
 std::string Paint(Color colour, float shade) {
-  return fmt::format("rgb({:.0f},{:.0f},{:.0f})", 255 * colour.r * shade, 255 * colour.g * shade, 255 * colour.b * shade);
+  return fmt::format("rgb({:.0f},{:.0f},{:.0f})", 255 * colour.r * shade, 255 * colour.g * shade,
+                     255 * colour.b * shade);
 }
 
 std::string Disc(Vec3 at, float radius, std::string_view fill) {
-  return fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="{}" stroke="#333" stroke-width=".06"/>)", at.x, at.y, radius, fill);
+  return fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="{}" stroke="#333" stroke-width=".06"/>)", at.x, at.y,
+                     radius, fill);
 }
 
 std::string DrawPlate(const Step& step, const gameplay::IronModel& plate) {
@@ -33,9 +35,11 @@ std::string DrawPlate(const Step& step, const gameplay::IronModel& plate) {
 }
 
 std::string DrawBoard(const Step& step) {
-  std::string svg = R"(<rect x="-4.5" y="-5.6" width="9" height="11.2" rx=".4" fill="#f7e0b4" stroke="#8a5330" stroke-width=".25"/>)";
+  std::string svg =
+      R"(<rect x="-4.5" y="-5.6" width="9" height="11.2" rx=".4" fill="#f7e0b4" stroke="#8a5330" stroke-width=".25"/>)";
   for (const gameplay::HoleModel& hole : step.holeModels) {
-    if (!hole.hasScrew) svg += Disc(hole.transModel.position, 0.3f, hole.hasAdsHole ? "#a6f" : hole.hasLock ? "#fc0" : "#3b1d0c");
+    if (!hole.hasScrew)
+      svg += Disc(hole.transModel.position, 0.3f, hole.hasAdsHole ? "#a6f" : hole.hasLock ? "#fc0" : "#3b1d0c");
   }
   std::vector<gameplay::IronModel> plates = step.ironModes;
   std::ranges::stable_sort(plates, {}, &gameplay::IronModel::orderLayer);
@@ -46,7 +50,8 @@ std::string DrawBoard(const Step& step) {
   }
   for (const gameplay::HoleModel& hole : step.holeModels) {
     if (!hole.hasScrew) continue;
-    if (hole.hasIce || hole.hasLockNumbScrew) svg += Disc(hole.transModel.position, 0.48f, hole.hasIce ? "#9ef" : "#c80");
+    if (hole.hasIce || hole.hasLockNumbScrew)
+      svg += Disc(hole.transModel.position, 0.48f, hole.hasIce ? "#9ef" : "#c80");
     svg += Disc(hole.transModel.position, 0.3f, "#aab4c4");
   }
   for (const gameplay::KeyModel& key : step.keyModels) svg += Disc(key.transModel.position, 0.4f, "#fe4");

@@ -50,7 +50,8 @@ std::vector<Stroke> WithDetails(std::vector<Stroke> strokes, int wantedPlates, R
 
 Rect BoundsOfStrokes(std::span<const Stroke> strokes) {
   std::vector<Vec2> corners;
-  for (const Plate& plate : Cut(strokes)) corners.insert(corners.end(), {plate.contour.Bounds().min, plate.contour.Bounds().max});
+  for (const Plate& plate : Cut(strokes))
+    corners.insert(corners.end(), {plate.contour.Bounds().min, plate.contour.Bounds().max});
   return BoundsOf(corners);
 }
 
@@ -58,8 +59,11 @@ Rect BoundsOfStrokes(std::span<const Stroke> strokes) {
 std::vector<Stroke> Fitted(std::vector<Stroke> strokes, float maxEnlargement) {
   const Rect bounds = BoundsOfStrokes(strokes);
   // Bars keep their width, so when a picture shrinks they stick out by a part of it.
-  const auto factor = [](float room, float size) { return size > room ? (room - kBarWidth) / (size - kBarWidth) : room / size; };
-  const float scale = std::min({maxEnlargement, factor(kStage.Size().x, bounds.Size().x), factor(kStage.Size().y, bounds.Size().y)});
+  const auto factor = [](float room, float size) {
+    return size > room ? (room - kBarWidth) / (size - kBarWidth) : room / size;
+  };
+  const float scale =
+      std::min({maxEnlargement, factor(kStage.Size().x, bounds.Size().x), factor(kStage.Size().y, bounds.Size().y)});
   for (Stroke& stroke : strokes) {
     for (Piece& piece : stroke.pieces) {
       piece.centre = kStage.Center() + (piece.centre - bounds.Center()) * scale;
@@ -81,7 +85,8 @@ std::optional<std::size_t> Culprit(std::span<const Stroke> strokes, std::span<co
   const auto isDetail = [&](int plate) { return strokes[StrokeOf(strokes, plate)].role != Stroke::Role::Core; };
   if (isDetail(loosePlate)) return StrokeOf(strokes, loosePlate);
   for (int i = static_cast<int>(plates.size()) - 1; i >= 0; --i) {
-    if (isDetail(i) && plates[i].contour.Touches(plates[loosePlate].contour, kHoleSpacing / 2)) return StrokeOf(strokes, i);
+    if (isDetail(i) && plates[i].contour.Touches(plates[loosePlate].contour, kHoleSpacing / 2))
+      return StrokeOf(strokes, i);
   }
   return std::nullopt;
 }
@@ -92,7 +97,8 @@ void AddScenery(Picture& picture, const Motif& scenery, int wantedPlates, Random
     if (std::ssize(picture.plates) + std::ssize(stroke.pieces) > wantedPlates + 1) continue;
     std::vector<Plate> plates = Cut({&stroke, 1});
     const auto isInTheWay = [&](const Plate& added) {
-      return std::ranges::any_of(picture.plates, [&](const Plate& p) { return p.contour.Touches(added.contour, kSceneryGap); });
+      return std::ranges::any_of(picture.plates,
+                                 [&](const Plate& p) { return p.contour.Touches(added.contour, kSceneryGap); });
     };
     if (stroke.role != Stroke::Role::Backdrop && std::ranges::any_of(plates, isInTheWay)) continue;
     plates.insert(plates.end(), picture.plates.begin(), picture.plates.end());
@@ -105,7 +111,9 @@ void AddScenery(Picture& picture, const Motif& scenery, int wantedPlates, Random
 void SeparateLayers(std::vector<Plate>& plates) {
   for (auto plate = plates.rbegin(); plate != plates.rend(); ++plate) {
     for (const int stain : StandIns(plate->stain)) {
-      const auto clashes = [&](const Plate& p) { return p.stain == stain && p.contour.Touches(plate->contour, kLayerGap); };
+      const auto clashes = [&](const Plate& p) {
+        return p.stain == stain && p.contour.Touches(plate->contour, kLayerGap);
+      };
       if (std::any_of(plates.rbegin(), plate, clashes)) continue;
       plate->stain = stain;
       break;
@@ -164,11 +172,12 @@ std::optional<Picture> Compose(const MotifBook& book, const Motif& motif, int wa
 }
 
 gameplay::IronModel ToRecord(const Plate& plate, int id, int orderLayer) {
-  return {.id = id,
-          .transModel = {{plate.position.x, plate.position.y}, {plate.scale.x, plate.scale.y, 1}, {0, 0, plate.degrees}},
-          .layer = plate.stain,
-          .orderLayer = orderLayer,
-          .spriteName = plate.shape->name};
+  return {
+      .id = id,
+      .transModel = {{plate.position.x, plate.position.y}, {plate.scale.x, plate.scale.y, 1}, {0, 0, plate.degrees}},
+      .layer = plate.stain,
+      .orderLayer = orderLayer,
+      .spriteName = plate.shape->name};
 }
 
 Contour ContourOf(const gameplay::IronModel& plate) {

@@ -79,7 +79,8 @@ class Planner {
       const float lean = random.Range(-kWhim, kWhim);
       for (const Candidate& spot : open) {
         if (!(spot.plates & Only(plate))) continue;
-        const float score = Score(spot, holds, waiting) + lean * (spot.position.y - plates_[plate].position.y) / radii_[plate] +
+        const float score = Score(spot, holds, waiting) +
+                            lean * (spot.position.y - plates_[plate].position.y) / radii_[plate] +
                             (HasMirrorImage(layout.screws, spot.position) ? kMirrorMerit : 0);
         if (score <= bestScore) continue;
         best = &spot;
@@ -96,7 +97,8 @@ class Planner {
         holds[i].push_back(screw.position);
         if (holds[i].size() > 1 || IsSolo(i, screw.position)) waiting &= ~Only(i);
       }
-      std::erase_if(open, [&](const Candidate& spot) { return Distance(spot.position, screw.position) < kHoleSpacing; });
+      std::erase_if(open,
+                    [&](const Candidate& spot) { return Distance(spot.position, screw.position) < kHoleSpacing; });
     }
     return layout;
   }
@@ -126,7 +128,8 @@ class Planner {
   void OfferSpotsOf(const Plate& plate) {
     for (const Vec2 point : plate.screwPoints) Offer(point, kJointMerit);
     Offer(plate.contour.Centroid(), kJointMerit);
-    for (float rise = kGridStep; rise < kSoloRadius; rise += kGridStep) Offer(plate.contour.Centroid() + Vec2{0, rise}, 0);
+    for (float rise = kGridStep; rise < kSoloRadius; rise += kGridStep)
+      Offer(plate.contour.Centroid() + Vec2{0, rise}, 0);
     if (!plate.isBar) return;
     const Vec2 from = plate.screwPoints[0], to = plate.screwPoints[1];
     const int steps = static_cast<int>(Distance(from, to) / kGridStep + 0.3f);
@@ -151,7 +154,9 @@ class Planner {
       if (spot.plates & Only(plate)) spots.push_back(spot.position);
     }
     if (spots.empty()) return;
-    const auto farthestFrom = [&](Vec2 from) { return std::ranges::max(spots, {}, [&](Vec2 p) { return Distance(p, from); }); };
+    const auto farthestFrom = [&](Vec2 from) {
+      return std::ranges::max(spots, {}, [&](Vec2 p) { return Distance(p, from); });
+    };
     const Vec2 end = farthestFrom(spots[0]);
     if (Distance(end, farthestFrom(end)) >= kHoleSpacing) return;
     std::erase_if(candidates_, [&](const Candidate& spot) {
@@ -208,7 +213,8 @@ ScrewLayout LayOutScrews(std::span<const Plate> plates, Random& random) {
       best = std::move(layout);
     }
   }
-  return best ? *best : ScrewLayout{.loosePlate = static_cast<int>(std::ranges::max_element(failures) - failures.begin())};
+  return best ? *best
+              : ScrewLayout{.loosePlate = static_cast<int>(std::ranges::max_element(failures) - failures.begin())};
 }
 
 }  // namespace qf::levels

@@ -49,7 +49,9 @@ const std::vector<Family>& Families() {
 }
 
 /// Stretching one way spoils a rounded corner more than enlarging does.
-float Distortion(Vec2 scale) { return std::abs(std::log(scale.x / scale.y)) + 0.4f * std::abs(std::log(scale.x * scale.y)); }
+float Distortion(Vec2 scale) {
+  return std::abs(std::log(scale.x / scale.y)) + 0.4f * std::abs(std::log(scale.x * scale.y));
+}
 
 bool IsSymmetric(const IronShape& shape) {
   return std::ranges::all_of(shape.outline, [&](Vec2 point) {

@@ -86,7 +86,8 @@ void DrawLevels(const std::vector<int>& levels, int step, const std::string& fil
     const StoredLevel stored = StoredLevel::Load(level);
     for (const bool isHard : {false, true}) {
       if (!Includes(step, isHard)) continue;
-      cells.push_back({fmt::format("{}.{} {}", level, isHard ? 2 : 1, stored.Notes(isHard).motif), stored.Board(isHard)});
+      cells.push_back(
+          {fmt::format("{}.{} {}", level, isHard ? 2 : 1, stored.Notes(isHard).motif), stored.Board(isHard)});
     }
   }
   WriteFile(file, DrawContactSheet(cells, kSheetColumns, kSheetCellWidth));
@@ -103,8 +104,9 @@ void DrawMotifs(const std::vector<std::string>& names, const std::vector<int>& p
     for (const int wanted : plates) {
       std::optional<Picture> picture;
       for (int i = 0; i < kDrawings && !picture; ++i) picture = Compose(book, *motif, wanted, random);
-      cells.push_back({fmt::format("{} {}", motif->name, picture ? std::to_string(picture->plates.size()) : "has no hold"),
-                       picture ? picture->ToStep() : gameplay::Step{}});
+      cells.push_back(
+          {fmt::format("{} {}", motif->name, picture ? std::to_string(picture->plates.size()) : "has no hold"),
+           picture ? picture->ToStep() : gameplay::Step{}});
     }
   }
   WriteFile(file, DrawContactSheet(cells, kSheetColumns, kSheetCellWidth));

@@ -25,7 +25,9 @@ constexpr int kMinHardSeconds = 120;
 /// The ladder level that a level is as hard as. Daily levels are open to all, and vary through the week.
 int Standing(int level) { return level < kFirstDailyLevel ? level : 45 + (level - kFirstDailyLevel) % 7 * 10; }
 
-float HardTrend(int standing) { return 6 + 7 * (1 - std::exp(-standing / 9.f)) + 19 * (1 - std::exp(-standing / 85.f)); }
+float HardTrend(int standing) {
+  return 6 + 7 * (1 - std::exp(-standing / 9.f)) + 19 * (1 - std::exp(-standing / 85.f));
+}
 
 std::vector<Feature> ChooseFeatures(int level, bool isHard, Random& random) {
   std::vector<Feature> features, known;

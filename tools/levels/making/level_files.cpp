@@ -16,7 +16,9 @@ using namespace gameplay;
 using Tree = nlohmann::ordered_json;
 
 std::string LevelPath(int level) { return SourcePath(fmt::format("assets/Level/LevelData_{}.json", level)); }
-std::string OrderPath(std::string_view mode) { return SourcePath(fmt::format("assets/TextAsset/LevelOrder{}.json", mode)); }
+std::string OrderPath(std::string_view mode) {
+  return SourcePath(fmt::format("assets/TextAsset/LevelOrder{}.json", mode));
+}
 std::string TimeTablePath() { return SourcePath("assets/TextAsset/LevelConfig.json"); }
 
 template <class Record>

@@ -31,7 +31,8 @@ std::vector<std::string> CheckBoard(Prover& prover, const gameplay::Step& step, 
     const Trial trial = prover.Try(step, solution, number);
     if (!trial.isWon) return {fmt::format("moves: trial {} ends unwon after {} moves", number, trial.moving.size())};
     if (!trial.reachedItems) faults.push_back("moves: a key or timer bomb is never touched");
-    if (trial.seconds > kMaxShare * seconds) faults.push_back(fmt::format("moves: {:.0f} s of {}", trial.seconds, seconds));
+    if (trial.seconds > kMaxShare * seconds)
+      faults.push_back(fmt::format("moves: {:.0f} s of {}", trial.seconds, seconds));
     for (std::size_t i = 0; i < trial.bombCounts.size(); ++i) {
       if (trial.bombCounts[i] <= kMaxShare * step.itemBoomModels[i].valueAlive) continue;
       faults.push_back(fmt::format("itemBoomModels[{}].valueAlive: leaves too little to spare", i));
@@ -49,7 +50,8 @@ void CheckFeature(const FeatureInfo& info, const std::vector<StoredLevel>& level
     if (number == info.debut && !(isOnNormalStep(info) && std::ranges::count_if(kFeatures, isOnNormalStep) == 1)) {
       faults.push_back(fmt::format("{}: must introduce the {} alone", NameOf(number, false), info.name));
     }
-    if (isThere && number < info.debut) faults.push_back(fmt::format("level {}: too early for the {}", number, info.name));
+    if (isThere && number < info.debut)
+      faults.push_back(fmt::format("level {}: too early for the {}", number, info.name));
     returns += isThere && number > info.debut && number < kFirstDailyLevel;
   }
   if (returns < kMinReturns) faults.push_back(fmt::format("the {} returns on only {} levels", info.name, returns));
@@ -79,7 +81,8 @@ std::vector<std::string> CheckLevel(int level) {
     const Solution solution = ParseSolution(stored.Notes(isHard).moves);
     auto found = CheckBoard(prover, stored.Board(isHard), solution, isHard ? row->Step2Time : row->Step1Time);
     const Solution taught = TutorialMoves(level, isHard);
-    if (std::ranges::mismatch(taught, solution).in1 != taught.end()) found.push_back("moves: differ from the tutorial's");
+    if (std::ranges::mismatch(taught, solution).in1 != taught.end())
+      found.push_back("moves: differ from the tutorial's");
     for (const std::string& fault : found) faults.push_back(fmt::format("{}.{}", NameOf(level, isHard), fault));
   }
   return faults;
@@ -88,7 +91,8 @@ std::vector<std::string> CheckLevel(int level) {
 std::vector<std::string> CheckCollection() {
   std::vector<std::string> faults;
   if (LoadOrder("Default") != LadderLevels()) faults.push_back("LevelOrderDefault: does not list the ladder");
-  if (LoadOrder("DailyChallenge") != DailyLevels()) faults.push_back("LevelOrderDailyChallenge: does not list the daily levels");
+  if (LoadOrder("DailyChallenge") != DailyLevels())
+    faults.push_back("LevelOrderDailyChallenge: does not list the daily levels");
 
   std::vector<StoredLevel> levels;
   std::ranges::transform(StoredLevels(), std::back_inserter(levels), StoredLevel::Load);

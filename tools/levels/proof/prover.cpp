@@ -76,7 +76,8 @@ std::optional<Solution> Prover::Harden(const Step& step, Solution solution, int 
       continue;
     }
     passed = 0;
-    const bool isMended = MakePatient(solution, trial, trial.inTheWay, 3) || MakePatient(solution, trial, ~PlateSet{}, 2);
+    const bool isMended =
+        MakePatient(solution, trial, trial.inTheWay, 3) || MakePatient(solution, trial, ~PlateSet{}, 2);
     if (!isMended || ++mends > kMaxMends) return std::nullopt;
     if (std::ranges::count_if(solution, &Move::isPatient) > maxPatientMoves) return std::nullopt;
   }

@@ -125,7 +125,8 @@ class Inspector {
     const auto isHole = [&](int id) { return FindRow(step_.holeModels, &HoleModel::id, id) != nullptr; };
     for (int i = 0; const auto& [plate, holes] : step_.ironOverlayModels) {
       Require(FindRow(step_.ironModes, &IronModel::id, plate), "ironOverlayModels", i, "ironId", "no plate's id");
-      Require(!holes.empty() && std::ranges::all_of(holes, isHole), "ironOverlayModels", i++, "holeId", "no holes' ids");
+      Require(!holes.empty() && std::ranges::all_of(holes, isHole), "ironOverlayModels", i++, "holeId",
+              "no holes' ids");
     }
   }
 
