@@ -138,4 +138,6 @@ std::string PathFromElement(const Node& node) {
   return node.IsInside(*top) && &node != top ? node.Path().substr(top->Path().size() + 1) : node.Path();
 }
 
+bool IsInterrupted() { return Foremost() != nullptr; }
+
 }  // namespace qf::drive
