@@ -1,0 +1,98 @@
+#include "daily/chest/claim_progression_chest_reward_popup.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/scene/template.h"
+#include "engine/tween/animator.h"
+#include "engine/tween/tween.h"
+#include "foundation/audio/audio_manager.h"
+
+namespace qf::daily {
+namespace {
+
+constexpr float kOpenTime = 1;
+constexpr float kJumpPower = 500;
+constexpr float kJumpTime = 0.4f;
+constexpr float kJumpGap = 0.28f;
+constexpr float kClaimScaleTime = 0.25f;
+constexpr std::size_t kCellsInRow = 3;
+constexpr Vec2 kCellPitch{310, 280};
+
+}  // namespace
+
+QF_COMPONENT(ProgressionRewardItemUI);
+QF_COMPONENT(ClaimProgressionChestRewardPopup);
+
+void ProgressionRewardItemUI::Init(Item item) {
+  const ItemSO& table = ItemSO::Shared();
+  Init(Sprite(table.GetRewardSprite(item.Type)), table.GetAmountString(item, TimeFormat::Seconds));
+}
+
+void ClaimProgressionChestRewardPopup::OnInit() {
+  tapToOpen_ = Child("TapToOpen");
+  claimBtn_ = Child("Claim");
+  levelGiftbox_ = Child<Animator>("Chest");
+  itemHolder_ = Child("Items");
+  levelGiftbox_->EventReached.Connect(this, [this](const std::string&) { Child<ParticleSystem>("Burst")->Play(); });
+}
+
+void ClaimProgressionChestRewardPopup::RegisterButtons() {
+  BindButton(
+      "TapToOpen", [this] { Run(HandleOpenBox()); }, ui::Feedback::None);
+  BindButton("Claim", &ClaimProgressionChestRewardPopup::Hide);
+}
+
+void ClaimProgressionChestRewardPopup::OnShow(const std::any& data) {
+  const auto* param = ExpectData<ClaimProgressChestRewardPopupParam>(data);
+  Panel().SetActive(true);
+  tapToOpen_->SetActive(true);
+  claimBtn_->SetActive(false);
+  levelGiftbox_->SetActive(param && param->from == kFromLevel);
+  levelGiftbox_->Rebind();
+  InitRewardUI(param ? param->rewards : std::vector<Item>());
+}
+
+void ClaimProgressionChestRewardPopup::OnHide() { CancelTasks(); }
+
+void ClaimProgressionChestRewardPopup::OnHidden() { Panel().SetActive(false); }
+
+void ClaimProgressionChestRewardPopup::InitRewardUI(const std::vector<Item>& items) {
+  itemHolder_->DestroyChildren();
+  cells_.clear();
+  for (const Item item : items) {
+    auto* cell = Instantiate<ProgressionRewardItemUI>("Prefabs/UI/Chest/RewardItem", *itemHolder_);
+    if (!cell) continue;
+    cell->Init(item);
+    cell->GetNode().SetScale(0);
+    cells_.emplace_back(cell->GetNode());
+  }
+}
+
+Task<> ClaimProgressionChestRewardPopup::HandleOpenBox() {
+  tapToOpen_->SetActive(false);
+  PlaySound(SoundType::ClaimReward);
+  levelGiftbox_->Play("Open");
+  co_await Delay(kOpenTime);
+  co_await AnimateRewardItemUI(levelGiftbox_->Position());
+}
+
+Task<> ClaimProgressionChestRewardPopup::AnimateRewardItemUI(Vec2 start) {
+  Tween lastJump;
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    cells_[i]->SetPosition(start);
+    tween::Scale(cells_[i], 1, kJumpTime).Ease(Ease::OutBack);
+    lastJump = tween::LocalJump(cells_[i], LandingPlace(i), kJumpPower, 1, kJumpTime).Ease(Ease::InOutSine);
+    co_await Delay(kJumpGap);
+  }
+  co_await lastJump;
+  claimBtn_->SetActive(true);
+  tween::Scale(claimBtn_, 1, kClaimScaleTime).From(Vec2{}).Ease(Ease::OutBack);
+}
+
+// Rows of three, each centred; a further row lands below the one before, so that no reward hides another.
+Vec2 ClaimProgressionChestRewardPopup::LandingPlace(std::size_t index) const {
+  const std::size_t row = index / kCellsInRow;
+  const std::size_t inRow = std::min(kCellsInRow, cells_.size() - row * kCellsInRow);
+  return Vec2{index % kCellsInRow - (inRow - 1) / 2.0f, -static_cast<float>(row)} * kCellPitch;
+}
+
+}  // namespace qf::daily
