@@ -28,7 +28,9 @@ void LuckyItemPf::Init(const LuckyDrawItem& slot) {
 void LuckyDrawAnimation::Configure(const Attributes& attributes) {
   attributes.Read("numberOfCircle", numberOfCircle_);
   attributes.Read("timeRotate", timeRotate_);
-  curve_ = Curve::Parse(attributes.Required("curve"));
+  const std::optional<Curve> curve = Curve::Parse(attributes.Required("curve"));
+  if (!curve) attributes.Fail("curve is not a list of keys");
+  curve_ = *curve;
   spinBoard_ = Child("Disc");
   pointer_ = Child("Pointer");
 }

@@ -10,10 +10,9 @@
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/bus/event_bus.h"
-#include "foundation/records/enum_names.h"
 #include "foundation/scope/container.h"
-#include "gameplay/control/game_manager.h"
-#include "services/analytics/analytics_manager.h"
+#include "services/analytics/iap_request.h"
+#include "store/shop/shop_view_event.h"
 #include "ui/counters/ui_quantity.h"
 #include "ui/ui_manager.h"
 
@@ -27,14 +26,6 @@ constexpr float kBoardSlideTime = 0.35f;
 constexpr float kBulbsFadeTime = 0.35f;
 constexpr float kScreensToPaidBoard = 2;
 constexpr std::string_view kBoardChange = "boards";
-
-void LogShopView() {
-  const gameplay::GameManager& game = *gameplay::GameManager::Instance();
-  services::AnalyticsManager::Instance()->LogEvent(services::EventNames::shop_view,
-                                                   {{"source_name", services::EventSourceIAP::lucky_draw},
-                                                    {"level", game.CurrentLevel()},
-                                                    {"level_mode", EnumName(game.CurrentGameModeType())}});
-}
 
 }  // namespace
 
@@ -179,7 +170,7 @@ Task<> LuckyDrawScreen::TransitToPremiumDraw() {
   co_await tween::Fade(lightBulbs_, 1, kBulbsFadeTime).Ease(Ease::InOutCubic).Id(this, kBoardChange);
   premium_.spinButton->SetActive(true);
   Child("NoThanks")->SetActive(true);
-  LogShopView();
+  store::LogShopView(services::EventSourceIAP::lucky_draw);
 }
 
 }  // namespace qf::daily

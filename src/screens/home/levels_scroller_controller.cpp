@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "daily/chest/level_chest_service.h"
 #include "engine/tween/tween.h"
 #include "foundation/bus/event_bus.h"
 #include "foundation/inventory/user_data_manager.h"
+#include "foundation/scope/container.h"
 #include "gameplay/control/game_manager.h"
 #include "gameplay/modes/game_mode.h"
 #include "gameplay/modes/game_mode_ctrl.h"
 #include "screens/home/avatar_scroller.h"
-#include "services/remote/remote_config.h"
 
 namespace qf::screens {
 namespace {
@@ -41,8 +42,8 @@ void LevelsScrollerController::Start() {
   Listen<ListenType::BeforShowHomeScreen>(this, &LevelsScrollerController::Rebuild);
   Listen<ListenType::WinDefaultMode>(this, [this] { Run(OnWinDefaultMode()); });
   Listen<ListenType::BackToHome>(this, [this] { Run(OnBackToHome()); });
-  // The chest levels and the ladder's length can both come from there.
-  services::ZKRemoteConfig::Instance()->OnInitSuccess.Connect(this, &LevelsScrollerController::Rebuild);
+  // This follows remote configuration, which can change both the chest levels and the ladder's length.
+  Resolve<daily::LevelChestService>().OnInitEvent.Connect(this, &LevelsScrollerController::Rebuild);
   myScroller_->SetSource(this);
   Rebuild();
 }
@@ -79,7 +80,7 @@ Node& LevelsScrollerController::GetCellView(RecyclingList& list, int dataIndex) 
   return cell;
 }
 
-bool LevelsScrollerController::IsLevelChest(int) const { return false; }
+bool LevelsScrollerController::IsLevelChest(int level) const { return Resolve<daily::LevelChestService>().IsLevelChest(level); }
 
 void LevelsScrollerController::SetAvatar(LevelCellView& cell, int level) {
   cell.EnableAvatarPosition(level == CurrentLevel());
