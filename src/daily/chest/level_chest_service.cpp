@@ -1,6 +1,6 @@
 #include "daily/chest/level_chest_service.h"
 
-#include "daily/prize_check.h"
+#include "daily/config_check.h"
 #include "engine/core/log.h"
 #include "foundation/bus/event_bus.h"
 #include "foundation/inventory/user_data_manager.h"
@@ -29,7 +29,7 @@ Task<> LevelChestService::OnInit() {
 }
 
 bool LevelChestService::IsConfigComplete() const {
-  return !config_.milestones.empty() && config_.milestones.front() > 0 && IsPrizeList(config_.levelChestRewards);
+  return !config_.milestones.empty() && config_.milestones.front() > 0 && IsGrantable(config_.levelChestRewards);
 }
 
 std::set<int> LevelChestService::GetLevelsChest() const {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "daily/prize_check.h"
+#include "daily/config_check.h"
 #include "daily/product_price.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/bus/event_bus.h"
@@ -59,7 +59,7 @@ SeasonalTreasurePackCollection CreatePacks(const SeasonalTreasureReward& ladder)
   }
   std::ranges::sort(packs, {}, &BaseSeasonalTreasurePack::Order);
   for (int i = 0; i < std::ssize(packs); ++i) {
-    if (packs[i]->Order() != i + 1 || !IsPrizeList(packs[i]->Items())) return {};
+    if (packs[i]->Order() != i + 1 || !IsGrantable(packs[i]->Items())) return {};
   }
   return packs;
 }

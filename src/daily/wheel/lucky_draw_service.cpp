@@ -1,6 +1,6 @@
 #include "daily/wheel/lucky_draw_service.h"
 
-#include "daily/prize_check.h"
+#include "daily/config_check.h"
 #include "daily/product_price.h"
 #include "engine/core/log.h"
 #include "foundation/bus/event_bus.h"
@@ -30,7 +30,7 @@ BaseLuckyDrawService::BaseLuckyDrawService(std::string_view designPath, SpinType
 bool BaseLuckyDrawService::IsDesignComplete() const {
   const std::vector<int>& results = Results(mainType_);
   return design_.Items.size() == LuckyDrawDesign::kNumberOfItems && !results.empty() &&
-         std::ranges::all_of(design_.Items, [](const LuckyDrawItem& slot) { return IsPrizeList({&slot.Reward, 1}); }) &&
+         std::ranges::all_of(design_.Items, [](const LuckyDrawItem& slot) { return IsGrantable({&slot.Reward, 1}); }) &&
          std::ranges::all_of(results, [this](int id) { return GetItem(id) != nullptr; });
 }
 
