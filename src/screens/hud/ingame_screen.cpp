@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "daily/chest/level_chest_service.h"
 #include "engine/draw/image.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "foundation/bus/event_bus.h"
 #include "foundation/inventory/user_data_manager.h"
+#include "foundation/scope/container.h"
 #include "screens/hud/add_time_panel.h"
 #include "screens/hud/booster_bar.h"
 #include "screens/hud/hard_level_warning_panel.h"
@@ -118,6 +120,9 @@ void IngameScreen::HideLevel() {
 void IngameScreen::UpdateLevelData(const gameplay::LevelData& level) {
   Broadcast<ListenType::OnEnableTarnwickButtons>(true);
   levelText_->SetText(level.LevelName);
+  const bool isChestLevel = Resolve<daily::LevelChestService>().IsLevelChest(UserDataManager::Instance()->CurrentLevel());
+  Child("ChestPanel")->SetActive(isChestLevel);
+  Child("NormalPanel")->SetActive(!isChestLevel);
   timeUI_->Rewind(Game().GetDefaultPlayTime());
   ShowStepMarks(level.IsHardLevel);
   boosterButtonUI_->ShowBoosterButton(level.IsHardLevel);
