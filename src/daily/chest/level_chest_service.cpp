@@ -60,9 +60,9 @@ bool LevelChestService::IsShowUI() const {
 }
 
 bool LevelChestService::CanClaim() const {
-  const bool isLadderWin = gameplay::GameManager::Instance()->CurrentGameModeType() == GameModeType::Default;
+  const bool isChallenge = gameplay::GameManager::Instance()->CurrentGameModeType() == GameModeType::DailyChallenge;
   const bool isReplay = UserData::Shared().IsLastLevel;
-  return isLadderWin && !isReplay && IsLevelChest(WonLevels());
+  return !isChallenge && !isReplay && IsLevelChest(WonLevels());
 }
 
 void LevelChestService::ClaimReward() {
