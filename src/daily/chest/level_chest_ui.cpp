@@ -33,7 +33,8 @@ void LevelChestUI::OnLevelWon() {
   const auto [done, required] = service.GetProgression();
   const bool canClaim = service.CanClaim();
   // After a daily challenge or a replay, the chest of the last ladder win has been paid already.
-  const bool isPaid = !canClaim && done == required && service.IsLevelChest(UserDataManager::Instance()->CurrentLevel() - 1);
+  const bool isPaid =
+      !canClaim && done == required && service.IsLevelChest(UserDataManager::Instance()->CurrentLevel() - 1);
   win_ = {isPaid ? 0 : done, required, canClaim, service.GetRewards()};
 }
 

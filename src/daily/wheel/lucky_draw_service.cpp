@@ -30,7 +30,10 @@ BaseLuckyDrawService::BaseLuckyDrawService(std::string_view designPath, SpinType
 bool BaseLuckyDrawService::IsDesignComplete() const {
   const std::vector<int>& results = Results(mainType_);
   return design_.Items.size() == LuckyDrawDesign::kNumberOfItems && !results.empty() &&
-         std::ranges::all_of(design_.Items, [](const LuckyDrawItem& slot) { return IsGrantable({&slot.Reward, 1}); }) &&
+         std::ranges::all_of(design_.Items,
+                             [](const LuckyDrawItem& slot) {
+                               return IsGrantable({&slot.Reward, 1});
+                             }) &&
          std::ranges::all_of(results, [this](int id) { return GetItem(id) != nullptr; });
 }
 

@@ -29,7 +29,8 @@ const Counters* CountersOf(SpinType type) {
 }
 
 void Add(int& counter, int change) {
-  counter = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{counter} + change, 0, std::numeric_limits<int>::max()));
+  counter =
+      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{counter} + change, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace

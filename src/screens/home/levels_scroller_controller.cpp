@@ -80,7 +80,9 @@ Node& LevelsScrollerController::GetCellView(RecyclingList& list, int dataIndex) 
   return cell;
 }
 
-bool LevelsScrollerController::IsLevelChest(int level) const { return Resolve<daily::LevelChestService>().IsLevelChest(level); }
+bool LevelsScrollerController::IsLevelChest(int level) const {
+  return Resolve<daily::LevelChestService>().IsLevelChest(level);
+}
 
 void LevelsScrollerController::SetAvatar(LevelCellView& cell, int level) {
   cell.EnableAvatarPosition(level == CurrentLevel());

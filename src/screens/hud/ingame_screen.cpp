@@ -120,7 +120,8 @@ void IngameScreen::HideLevel() {
 void IngameScreen::UpdateLevelData(const gameplay::LevelData& level) {
   Broadcast<ListenType::OnEnableTarnwickButtons>(true);
   levelText_->SetText(level.LevelName);
-  const bool isChestLevel = Resolve<daily::LevelChestService>().IsLevelChest(UserDataManager::Instance()->CurrentLevel());
+  const bool isChestLevel =
+      Resolve<daily::LevelChestService>().IsLevelChest(UserDataManager::Instance()->CurrentLevel());
   Child("ChestPanel")->SetActive(isChestLevel);
   Child("NormalPanel")->SetActive(!isChestLevel);
   timeUI_->Rewind(Game().GetDefaultPlayTime());
