@@ -15,9 +15,12 @@ class VipPassOfferPopup : public ui::BasePopup {
     const auto* offer = ui::DataAs<VipPassOfferPopupData>(data);
     const VipPassPackage* package = PackageFor(offer ? offer->type : OfferPopupType::VipPass30Day);
     if (!package || VipPassManager::Instance()->IsVipPass()) return Hide();
+    Child("Offer")->SetActive(true);
     Child<ShopOfferVipassUI>("Offer")->Init(*package, 0, services::EventSourceIAP::master_pass_home_screen,
                                             "VipPassOfferPopup");
   }
+
+  void OnHidden() override { Child("Offer")->SetActive(false); }
 
   // The catalogue lists the passes from the longest to the shortest.
   static const VipPassPackage* PackageFor(OfferPopupType type) {
