@@ -143,6 +143,14 @@ TEST_F(OffersTest, ComingHomeShowsOneOfferAtATimeAndARaceResultInstead) {
   EXPECT_THAT(ComeHome(), ElementsAre(kGold));
 }
 
+TEST_F(OffersTest, NoOfferFollowsAQuickPlayerIntoTheLevel) {
+  Launch({.BackToHomePopups = {{ShopBundleOffer}}}, 3);
+  gameplay::GameManager::Instance()->PlayGame(GameModeType::Default);
+  EXPECT_THAT(ComeHome(), IsEmpty());
+  RunFor(2);
+  EXPECT_FALSE(IsStamped(ShopBundleOffer));
+}
+
 TEST_F(OffersTest, AHolidayPurchaseGrantsTheNextStepThatThePlayerLacks) {
   Launch();
   const HolidayOfferPackage& noel = *HolidayOfferManager::FindActivePackage(HolidayOfferType::Noel);

@@ -21,6 +21,10 @@ namespace qf::profile {
 class ProfileScreen;
 }
 
+namespace qf::store {
+class OfferBundlePacksPopup;
+}
+
 namespace qf::screens {
 namespace {
 
@@ -123,6 +127,12 @@ void HomeScrollScreen::HandlePlayButton() {
 void HomeScrollScreen::OnClickAvatar() {
   ui::UIButtonHapticFeedback(platform::HapticPreset::SoftImpact);
   ui::ShowScreen<profile::ProfileScreen>();
+}
+
+void HomeScrollScreen::HandleBundlePackButton() {
+  ui::UIButtonHapticFeedback();
+  ui::ShowPopup<store::OfferBundlePacksPopup>();
+  services::AnalyticsManager::Instance()->LogEvent(services::EventNames::game_home_click_starter_pack);
 }
 
 void HomeScrollScreen::ShowNewLevelMessage(bool show) { newLevelMessage_->SetActive(show); }

@@ -25,6 +25,8 @@ class HomeScrollScreen : public ui::BaseScrollScreen {
   void OnBeforeShowScreen() override;
   void UpdateUI();
   void OnClickAvatar();
+  // The shipped page has no button for it.
+  static void HandleBundlePackButton();
 
  protected:
   void Configure(const Attributes& attributes) override;

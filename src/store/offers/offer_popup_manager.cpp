@@ -10,6 +10,7 @@
 #include "foundation/scope/container.h"
 #include "foundation/startup/scene_loader.h"
 #include "foundation/time/time_text.h"
+#include "gameplay/control/game_manager.h"
 #include "services/analytics/iap_request.h"
 #include "store/holiday/holiday_offer_manager.h"
 #include "store/offers/offer_links.h"
@@ -25,6 +26,10 @@
 
 namespace qf::daily {
 class DailyActivitiesPopup;
+}
+
+namespace qf::screens {
+class HomeScrollScreen;
 }
 
 namespace qf::store {
@@ -46,6 +51,15 @@ const OfferPopupConfig& Config() { return GameConfig::Shared().offerPopupConfig;
 template <class Popup>
 ui::BasePopup* Existing() {
   return ui::BaseUIManager::Instance()->GetExistPopup<Popup, ui::BasePopup>();
+}
+
+bool IsFading() { return ui::BaseUIManager::Instance()->IsFading(); }
+
+bool IsPlaying() { return gameplay::GameManager::Instance()->LevelInstance() != nullptr; }
+
+bool IsAtHome() {
+  const auto* page = ui::BaseUIManager::Instance()->GetExistScrollScreen<screens::HomeScrollScreen, ui::BaseUIElement>();
+  return page && !page->IsHide() && !IsFading() && !IsPlaying();
 }
 
 HolidayOfferType HolidayOf(OfferPopupType type) {
@@ -138,6 +152,8 @@ Task<> OfferPopupManager::OnLoadingDone() {
   co_await ShopManager::WhenReady();
   co_await Until([] { return VipPassManager::Instance()->InitSuccess(); });
   co_await IAPHandle::WhenPriced();
+  // On a slow network the player may have started a level by now.
+  co_await Until(IsAtHome);
 
   std::vector<OfferPopupConfigItem> items = Config().StartGamePopups;
   std::ranges::stable_sort(items, {}, [](const OfferPopupConfigItem& item) {
@@ -185,15 +201,22 @@ void OfferPopupManager::OnBackToHome() {
   });
 
   if (Config().RaceEventWinPopupPriority && IsEndRaceEvent()) {
-    After(kRaceResultDelay, [] { Resolve<RaceResults>().ShowRaceResult(); });
+    Run(UnlessPlaying(kRaceResultDelay, [] { Resolve<RaceResults>().ShowRaceResult(); }));
     return;
   }
   const TimeSpan sinceLast = DateTime::Now() - lastTimeShowBackToHomePopup_;
   if (sinceLast.TotalMinutes() < Config().Between2BackToHomePopupTimeInMinutes) return;
-  After(kBackHomeOfferDelay, [this] {
+  Run(UnlessPlaying(kBackHomeOfferDelay, [this] {
     NormalShow(backToHomePopups_);
     lastTimeShowBackToHomePopup_ = DateTime::Now();
-  });
+  }));
+}
+
+// A quick player has tapped Play again, and would get the popup over a running clock.
+Task<> OfferPopupManager::UnlessPlaying(float delay, Action show) {
+  co_await Delay(delay);
+  co_await Until([] { return !IsFading(); });
+  if (!IsPlaying()) show();
 }
 
 void OfferPopupManager::NormalShow(const std::vector<OfferPopupConfigItem>& items) {

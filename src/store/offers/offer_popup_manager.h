@@ -35,6 +35,7 @@ class OfferPopupManager : public SingletonBehaviour<OfferPopupManager> {
   void ShowPopupSequen();
   Task<> ContinueSequen();
   void OnBackToHome();
+  static Task<> UnlessPlaying(float delay, Action show);
   static void NormalShow(const std::vector<OfferPopupConfigItem>& items);
 
   std::vector<OfferPopupType> itemsSequen_;
