@@ -58,7 +58,8 @@ bool IsFading() { return ui::BaseUIManager::Instance()->IsFading(); }
 bool IsPlaying() { return gameplay::GameManager::Instance()->LevelInstance() != nullptr; }
 
 bool IsAtHome() {
-  const auto* page = ui::BaseUIManager::Instance()->GetExistScrollScreen<screens::HomeScrollScreen, ui::BaseUIElement>();
+  const auto* page =
+      ui::BaseUIManager::Instance()->GetExistScrollScreen<screens::HomeScrollScreen, ui::BaseUIElement>();
   return page && !page->IsHide() && !IsFading() && !IsPlaying();
 }
 
