@@ -30,7 +30,7 @@ constexpr int kFlyingAmount = 8;
 constexpr int kFirstRankToScrollTo = 3;
 constexpr float kCurrentRankDepth = 700;
 constexpr Color kTooDear = Color::Rgb(0xFF0000);
-constexpr Color kAffordable = Color::Rgb(0xFFFFFF);
+constexpr Color kTooDearOutline = Color::Rgb(0xFFFFFF);
 
 MasterPassManager& Pass() { return *MasterPassManager::Instance(); }
 
@@ -169,7 +169,12 @@ void MasterPassScreen::UpdateCoinToFillProgress() {
   coinPassRankButton_->SetActive(cell && !Pass().IsReachable(Pass().MaxRank()));
   if (!cell) return;
   coinPassRankButton_->SetText(std::to_string(Pass().GetRemainWood()));
-  coinPassRankButton_->SetColorText(Pass().CheckCanPassRank() ? kAffordable : kTooDear);
+  Text& price = *coinPassRankButton_->Child<Text>("Label");
+  price.SetStyle("green");
+  if (!Pass().CheckCanPassRank()) {
+    coinPassRankButton_->SetColorText(kTooDear);
+    price.SetOutlineColor(kTooDearOutline);
+  }
   Layout::Flush();
   coinPassRankButton_->GetNode().SetPosition(cell->PassButtonHolder().Position());
 }
