@@ -60,6 +60,9 @@ std::vector<Item> MasterPassManager::ClaimReward(int rank, bool isFree) {
   MasterPassDataItem& status = *MasterPassData().GetRankStatus(rank);
   (isFree ? status.IsClaimFree : status.IsClaimVip) = true;
   std::vector<Item> row = isFree ? rewards->FreeReward : rewards->VipReward;
+  if (std::erase_if(row, [](Item item) { return item.Amount < 0; }) > 0) {
+    log::Error("Rank {} of the pass has a negative reward", rank);
+  }
   Grant(row);
   return row;
 }
