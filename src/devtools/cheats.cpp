@@ -9,8 +9,10 @@
 #include "devtools/screenshot.h"
 #include "engine/draw/display.h"
 #include "engine/engine.h"
+#include "events/nut_fest/nut_fest_manager.h"
 #include "foundation/bus/event_bus.h"
 #include "foundation/inventory/user_data_manager.h"
+#include "foundation/scope/container.h"
 #include "gameplay/boosters/booster_ctrl.h"
 #include "gameplay/control/game_manager.h"
 #include "gameplay/control/level_ctrl.h"
@@ -47,6 +49,9 @@ void SaveAndQuit() {
   Engine::Current().RequestQuit();
 }
 QF_CHEAT(SaveAndQuit);
+
+void CLEAR_NUT_FEST_DATA() { Resolve<events::NutFestManager>().ClearNutFestData(); }
+QF_CHEAT(CLEAR_NUT_FEST_DATA);
 
 // Levels
 
