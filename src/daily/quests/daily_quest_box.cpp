@@ -7,6 +7,7 @@
 #include "daily/quests/daily_quest_manager.h"
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
+#include "events/race/races.h"
 #include "foundation/records/game_mode_type.h"
 #include "gameplay/control/game_manager.h"
 #include "ui/ui_manager.h"
@@ -38,7 +39,10 @@ void ActionPlayDefaultGame() {
                                               [] { ui::BaseUIManager::Instance()->HideAllScrollScreens(); });
 }
 
-void ActionRaceEvent() { ui::BaseUIManager::Instance()->ShowScrollScreen<screens::HomeScrollScreen>({}, true); }
+void ActionRaceEvent() {
+  ui::BaseUIManager::Instance()->ShowScrollScreen<screens::HomeScrollScreen>({}, true);
+  if (events::RaceEventManager* race = events::Races::FirstActive()) race->Open();
+}
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "gameplay/modes/level_play_time.h"
 #include "gameplay/tutorial/tutorial_ctrl.h"
 #include "gameplay/win_streak/win_streak_ctrl.h"
+#include "services/backend/backend_manager.h"
 #include "services/social/native_rating.h"
 
 namespace qf::gameplay {
@@ -62,6 +63,7 @@ void GameManager::Configure(const Attributes&) {
 }
 
 void GameManager::Start() {
+  services::BackendManager::Instance();  // signs in from the moment it is made
   PlayMusic(MusicType::BgmHome);
   if (auto* loader = Find<SceneLoader>()) loader->OnLoadingDone.Connect(this, &GameManager::ProcessPostLoading);
   levelCtrl_->OnBoardRemoved.Connect(this, &GameManager::OnBoardRemoved);

@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/tween.h"
+#include "events/race/views/ui_handle_race_panel.h"
 #include "foundation/bus/event_bus.h"
 #include "gameplay/control/popup_data.h"
 #include "ui/effects/multi_touch_manager.h"
@@ -45,6 +46,7 @@ void CongratsScreen::OnShow(const std::any& data) {
   const auto* content = ui::DataAs<gameplay::CongratsScreenData>(data);
   messageText_->SetText(content ? fmt::format(fmt::runtime(message_), content->TimeString) : "");
   onHideCallback_ = content ? content->OnHideCallback : Action();
+  for (events::UIHandleRacePanel* panel : bottomRect_->GetAllInChildren<events::UIHandleRacePanel>()) panel->OnShow();
 }
 
 void CongratsScreen::OnHide() {
