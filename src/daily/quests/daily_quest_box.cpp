@@ -41,7 +41,13 @@ void ActionPlayDefaultGame() {
 
 void ActionRaceEvent() {
   ui::BaseUIManager::Instance()->ShowScrollScreen<screens::HomeScrollScreen>({}, true);
-  if (events::RaceEventManager* race = events::Races::FirstActive()) race->Open();
+  events::RaceEventManager* race = events::Races::FirstActive();
+  if (!race) return;
+  if (race->IsUnlockFeature()) {
+    race->Open();
+  } else {
+    ui::ShowToast(fmt::format("Unlock at level {}", race->LevelToUnlock()));
+  }
 }
 
 }  // namespace
