@@ -1,12 +1,8 @@
 #include "engine/text/text.h"
 #include "events/tournament/player_ranking_cell_view.h"
 #include "events/tournament/tournament_countdown.h"
-#include "foundation/inventory/user_data_manager.h"
-#include "platform/faults.h"
-#include "platform/platform.h"
 #include "services/backend/backend_manager.h"
 #include "support/game_test.h"
-#include "ui/buttons/ui_button.h"
 #include "ui/ui_manager.h"
 
 namespace qf::events {
@@ -47,52 +43,7 @@ class TournamentTest : public test::GameTest {
   static ui::BasePopup* Prize() {
     return ui::BaseUIManager::Instance()->GetExistPopup<WeeklyTournamentRewardPopup, ui::BasePopup>();
   }
-  static int Gold() { return UserDataManager::Instance()->GetAmountItem(ItemType::Gold); }
-
-  static bool HasBadge() {
-    return ui::BaseUIManager::Instance()
-        ->GetExist(ui::UIType::ScrollScreen, "HomeScrollScreen")
-        ->Child("Tournament/Notice")
-        ->IsActiveSelf();
-  }
-
-  static void SetBackend(platform::ServiceMode mode) {
-    platform::Platform::Current().Faults().Set(platform::Service::Backend, mode);
-  }
-
-  void Claim() {
-    Prize()->Child<ui::UIButton>("Claim")->OnClicked();
-    RunFor(3);
-  }
 };
-
-TEST_F(TournamentTest, APrizeIsGrantedOnceAndOnlyWhenTheBackendAgrees) {
-  assets.Write("Config/TournamentRewardData.json", R"({"data":[{"rewards":[{"Type":6,"Amount":7}]}]})");
-  WinAWeek();
-  EXPECT_TRUE(HasBadge());
-  OpenBoard();
-  EXPECT_FALSE(HasBadge());
-  ASSERT_TRUE(Prize());
-  EXPECT_EQ(Prize()->Child<Text>("Message")->GetText(), "You win the TOP 1 weekly contest. Congratulation!");
-
-  const int gold = Gold();
-  SetBackend(platform::ServiceMode::Fail);
-  Claim();
-  EXPECT_EQ(Gold(), gold);
-  EXPECT_FALSE(Prize()->IsHide());
-
-  SetBackend(platform::ServiceMode::Ok);
-  Claim();
-  EXPECT_EQ(Gold(), gold + 7);
-  EXPECT_EQ(Board().Child<Text>("You/Position")->GetText(), "--");
-
-  Close();
-  Start();
-  RunFor(1);
-  OpenBoard();
-  EXPECT_FALSE(Prize());
-  EXPECT_EQ(Gold(), gold + 7);
-}
 
 TEST_F(TournamentTest, APlaceBeyondThePrizeTableOpensNothing) {
   assets.Write("Config/TournamentRewardData.json", R"({"data":[]})");

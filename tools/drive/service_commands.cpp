@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_services.h"
+#include "services/backend/backend_manager.h"
 
 namespace qf::drive {
 namespace {
@@ -68,6 +69,13 @@ const Command kService("service", [](Driver& driver, Arguments& arguments) {
     throw Failure("only the store has that mode");
   }
   PlatformOf(driver).Faults().Set(service, mode);
+});
+
+const Command kScore("score", [](Driver&, Arguments& arguments) {
+  services::BackendManager& backend = *services::BackendManager::Instance();
+  if (!backend.IsLoginSuccess()) throw Failure("the player is not signed in");
+  backend.LeaderboardServices().SubmitStat(services::LeaderboardType::WeeklyTournament,
+                                           static_cast<int>(arguments.Number()));
 });
 
 const Command kExpectEvent("expect event", [](Driver& driver, Arguments& arguments) {
