@@ -121,6 +121,8 @@ TEST_F(Shapes, EveryShapeFitsItsPictureHoldsOnItsScrewPointsAndComesToRest) {
     float area = 0;
     for (const Outline& piece : SplitConvex(shape.outline, 8)) area += SignedArea(piece);
     EXPECT_NEAR(area, SignedArea(shape.outline), 0.001f);
+    // On the others the level maker finds places for the screws.
+    if (shape.screwPoints.empty()) continue;
 
     step = {};
     AddPlate(shape.name, {});
