@@ -107,7 +107,10 @@ bool BoosterCtrl::UseBooster(BoosterType type) {
       board.HightlightSquare();
       input.SetInputType(ScrewInputType::CreateHoleInput);
       break;
-    case BoosterType::Reset: pages::ShowResetConfirmation(GetBoosterPrice(type)); return true;
+    case BoosterType::Reset:
+      input.SetInputType(ScrewInputType::NormalInput);
+      pages::ShowResetConfirmation(GetBoosterPrice(type));
+      return true;
     case BoosterType::Undo:
       input.ReleaseFocusScrew();
       MinusBooster(type);

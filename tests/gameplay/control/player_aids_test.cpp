@@ -100,6 +100,7 @@ TEST_F(BoosterUse, ResetRebuildsTheHardStepAndRestartsItsClockAndBombs) {
   ReachHardStep();
   views.closeBanner();
 
+  Boosters().UseBooster(BoosterType::RemoveIron);  // Still being aimed, it gives way.
   Boosters().UseBooster(BoosterType::Reset);
   Pause(true);
   Pause(false);  // The confirmation is dismissed.

@@ -61,7 +61,7 @@ void ItemBomb::DecreaseValue() {
   if (IsCounting()) {
     valueAlive_ = std::max(0, valueAlive_ - 1);
     valueText_->SetText(std::to_string(valueAlive_));
-    if (!IsAlive()) return GameOver();
+    if (!IsAlive()) GameOver();
   }
   if (valueAlive_ <= alertValue_) HandleDangerousTime();
 }
