@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: build run test bench format packages
+.PHONY: build run test bench soak format packages
 
 build: packages
 	cmake --preset $(PRESET)
@@ -21,6 +21,13 @@ test: build
 bench: build
 	cmake --build $(BUILD) --target quillfen-bench
 	$(BUILD)/bin/quillfen-bench
+
+# 24 game-hours of random play over 48 seeds and 1,000 kills, under the address and undefined-behaviour sanitizers.
+soak: packages
+	cmake --preset sanitize
+	cmake --build build-sanitize --target quillfen-drive
+	tests/soak/soak.sh build-sanitize/bin/quillfen-drive 30 48
+	tests/soak/kills.sh build-sanitize/bin/quillfen-drive 1000
 
 format: packages
 	tools/format.sh
