@@ -222,6 +222,8 @@ bool Level::IsSpotEmpty(Vec2 point) const {
          std::ranges::none_of(TestPoints(point, kHoleRadius), [this](Vec2 rim) { return IronAt(rim) != nullptr; });
 }
 
+bool Level::IsOnBoard(Vec2 point) const { return boardPicture_->Bounds().Contains(point); }
+
 bool Level::ConditionRemoveScrew(const Screw& screw) const {
   return screw.IsActiveAndEnabled() && !screw.IsRemoveByBooster() && screw.CanInteractable();
 }

@@ -89,6 +89,8 @@ class Level : public Component {
   Iron* IronAt(Vec2 point) const;
   /// A hole here would touch neither a plate nor another hole.
   bool IsSpotEmpty(Vec2 point) const;
+  /// On the board's picture, frame included. The wall, where holes can go, lies a hole's width inside it.
+  bool IsOnBoard(Vec2 point) const;
 
   bool ConditionRemoveScrew(const Screw& screw) const;
   bool CanRemoveScrew() const;

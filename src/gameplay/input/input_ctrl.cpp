@@ -97,13 +97,16 @@ void InputCtrl::AimHammer(Level& board, Vec2 point) {
   Manager().BoosterCtrl().RemoveIron(*iron, point);
 }
 
+// A spot on the board that cannot take a hole, by a plate, a hole or the frame, is refused aloud; a tap beside the
+// board is not meant for the drill.
 void InputCtrl::AimDrill(Level& board, Vec2 point) {
-  if (!board.IsSpotEmpty(point)) {
-    if (BoardEffects* effects = BoardEffects::Current()) effects->PlayExclamationEffect(point);
-    pages::ShowToast("Hit empty spots to drill!");
-  } else if (board.Wall().Contains(point)) {
+  const bool isEmpty = board.IsSpotEmpty(point);
+  if (isEmpty && board.Wall().Contains(point)) {
     AcceptTarget();
     Manager().BoosterCtrl().CreateHole(point);
+  } else if (!isEmpty || board.IsOnBoard(point)) {
+    if (BoardEffects* effects = BoardEffects::Current()) effects->PlayExclamationEffect(point);
+    pages::ShowToast("Hit empty spots to drill!");
   }
 }
 
