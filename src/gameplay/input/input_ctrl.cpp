@@ -8,6 +8,7 @@
 #include "gameplay/board/iron.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/screw.h"
+#include "gameplay/board/screw_look.h"
 #include "gameplay/boosters/booster_ctrl.h"
 #include "gameplay/control/game_manager.h"
 #include "gameplay/control/level_ctrl.h"
@@ -85,7 +86,9 @@ void InputCtrl::TapHole(Hole& hole) {
 void InputCtrl::AimScrewdriver(Level& board, Vec2 point) {
   const Hole* hole = board.HoleAt(point);
   Screw* screw = hole ? hole->CurScrew() : nullptr;
-  if (!screw || !screw->CanInteractable()) return;
+  if (!screw) return;
+  // A locked or covered screw shakes, as it does for a finger.
+  if (!screw->CanInteractable()) return screw->Movement().Refuse();
   AcceptTarget();
   Manager().BoosterCtrl().RemoveScrew(*screw);
 }
