@@ -27,8 +27,8 @@ namespace qf::gameplay {
 namespace {
 
 constexpr int kMileStones[] = {20, 40, 60, 80};
-/// Between the centres of a drilled hole and any other, so that their screws do not overlap.
-constexpr float kMinHoleGap = 0.7f;
+/// Between the centres of a drilled hole and any other, so that their tap areas do not overlap.
+constexpr float kMinHoleGap = 2 * kTapRadius;
 
 struct LevelSignals {
   Signal<> loaded;

@@ -83,7 +83,7 @@ class Level : public Component {
 
   // Boosters
 
-  /// The hole whose tap area holds the point. Where a drilled hole's overlaps another, the nearer one.
+  /// The hole whose tap area holds the point; the nearest, should a level place two closer than their width.
   Hole* HoleAt(Vec2 point) const;
   /// The topmost plate at the point.
   Iron* IronAt(Vec2 point) const;
