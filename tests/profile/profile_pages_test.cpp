@@ -79,6 +79,19 @@ TEST_F(ProfilePagesTest, EveryShippedImageHasItsPicturesAndTellsTheTruthAboutIts
   }
 }
 
+TEST_F(ProfilePagesTest, TheFadeCutsItsHoleInTheFigureOfTheEquippedAvatarFromTheStart) {
+  Close();
+  WriteSave(DataType::UserProfileData, R"({"avatarUsedIdx":3,"avatarsUnlocked":[0,3]})");
+  Start();
+  RunFor(1);
+  const auto hole = [] { return std::string(Scene::Canvas().Find("Fade/Hole")->Get<Image>()->GetSprite().Name()); };
+  const auto figureOf = [](int id) { return PlayerProfileConfig::Shared().FindAvatar(id)->characterShadow; };
+  EXPECT_EQ(hole(), figureOf(3));
+
+  Resolve<PlayerProfileService>().GetProfileImage<AvatarProfileImage>(0)->TrySelect();
+  EXPECT_EQ(hole(), figureOf(0));
+}
+
 TEST_F(ProfilePagesTest, AGridMakesOnlyTheRowsInViewAndHidesSpareCells) {
   auto& popup = Open<EditProfilePopup>();
   const auto avatars = popup.Child<RecyclingList>("Avatars");
