@@ -103,6 +103,18 @@ TEST_F(ProfilePagesTest, AGridMakesOnlyTheRowsInViewAndHidesSpareCells) {
   frames->JumpTo(6);
   RunFor(0.1);
   EXPECT_EQ(ShownCells(*frames->CellAt(6)).size(), 1u);
+
+  Ui().ShowScrollScreen<CollectionScrollScreen>();
+  RunFor(1);
+  const auto& collection = *Ui().GetExistScrollScreen<CollectionScrollScreen>();
+  const auto characters = collection.Child<RecyclingList>("Characters");
+  EXPECT_EQ(characters->CellCount(), 9);
+  EXPECT_LT(characters->GetNode().GetAllInChildren<ProfileImageCell>().size(), 27u);
+  const auto screws = collection.Child<RecyclingList>("Screws");
+  ASSERT_EQ(screws->CellCount(), 5);
+  screws->JumpTo(4);
+  RunFor(0.1);
+  EXPECT_EQ(ShownCells(*screws->CellAt(4)).size(), 1u);
 }
 
 TEST_F(ProfilePagesTest, ARecycledCellDoesNotCarryAQueuedUnlockOverToALockedImage) {
