@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: build run test bench soak format packages
+.PHONY: build run test bench soak screenshots format packages
 
 build: packages
 	cmake --preset $(PRESET)
@@ -28,6 +28,11 @@ soak: packages
 	cmake --build build-sanitize --target quillfen-drive
 	tests/soak/soak.sh build-sanitize/bin/quillfen-drive 30 48
 	tests/soak/kills.sh build-sanitize/bin/quillfen-drive 1000
+
+screenshots: packages
+	cmake --preset release
+	cmake --build build --target quillfen-drive
+	tools/screenshots.sh build/bin/quillfen-drive docs/images/screenshots.png
 
 format: packages
 	tools/format.sh
