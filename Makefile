@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: build run test bench soak fuzz format packages
+.PHONY: build run test bench soak fuzz screenshots format packages
 
 build: packages
 	cmake --preset $(PRESET)
@@ -37,6 +37,11 @@ fuzz: packages
 	cmake --preset fuzz
 	cmake --build build-fuzz --target fuzz_saved_records fuzz_level_records fuzz_remote_values fuzz_time_reply
 	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+screenshots: packages
+	cmake --preset release
+	cmake --build build --target quillfen-drive
+	tools/screenshots.sh build/bin/quillfen-drive docs/images/screenshots.png
 
 format: packages
 	tools/format.sh

@@ -8,6 +8,7 @@
 #include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/core/log.h"
+#include "engine/draw/bitmap.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 
@@ -142,6 +143,36 @@ const Command kPrintUi("print ui", [](Driver& driver, Arguments&) {
 });
 
 const Command kShot("shot", [](Driver& driver, Arguments& arguments) { driver.Shot(arguments.Word()); });
+
+// The pictures side by side in one row, top-aligned, on a dark page, for the pages of the documentation.
+constexpr int kSheetGap = 20;
+constexpr Pixel kSheetPage = {43, 43, 43, 255};
+
+const Command kSheet("sheet", [](Driver&, Arguments& arguments) {
+  const std::string file = arguments.Word();
+  std::vector<Bitmap> pictures;
+  while (!arguments.IsEmpty()) {
+    const std::string part = arguments.Word();
+    std::optional<Bitmap> picture = LoadPng(part);
+    if (!picture) throw Failure("cannot read " + part);
+    pictures.push_back(std::move(*picture));
+  }
+  if (pictures.empty()) throw Failure("a sheet needs at least one picture");
+  Bitmap sheet;
+  for (const Bitmap& picture : pictures) {
+    sheet.width += picture.width + (sheet.width ? kSheetGap : 0);
+    sheet.height = std::max(sheet.height, picture.height);
+  }
+  sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, kSheetPage);
+  int left = 0;
+  for (const Bitmap& picture : pictures) {
+    for (int y = 0; y < picture.height; ++y) {
+      std::copy_n(&picture.At(0, y), picture.width, sheet.pixels.begin() + y * sheet.width + left);
+    }
+    left += picture.width + kSheetGap;
+  }
+  if (!SavePng(sheet, file)) throw Failure("cannot write " + file);
+});
 
 }  // namespace
 }  // namespace qf::drive
