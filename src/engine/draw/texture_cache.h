@@ -22,6 +22,9 @@ class TextureCache {
   /// Returns the page's size in texels.
   Vec2 Bind(const TexturePage& page, int unit);
   void EndFrame();
+  /// How many of a page's texels fall on one pixel of the window. Where two or more do, the finest detail would never
+  /// be seen, and is left out of the graphics card's copy: a quarter of the memory for each level.
+  void SetScale(float texelsPerPixel);
 
   std::size_t PageCount() const { return textures_.size(); }
 
@@ -37,6 +40,7 @@ class TextureCache {
 
   std::unordered_map<const TexturePage*, Texture> textures_;
   std::size_t uploadedGlyphs_ = 0;
+  int leftOutLevels_ = 0;
 };
 
 }  // namespace qf::inline engine
