@@ -48,6 +48,9 @@ class Presenter {
     return true;
   }
 
+  /// More than the background.
+  bool ShowsAnything() const { return !shown_.Batches().empty(); }
+
   Bitmap Capture() {
     next_.Build(Scene::Current());
     return renderer_.Capture(next_, window_.PixelSize());
@@ -76,7 +79,7 @@ void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) 
 
   const platform::Lifecycle& lifecycle = platform::Platform::Current().Lifecycle();
   const auto isInBackground = [&] { return lifecycle.IsPausedBy(platform::PauseCause::Window); };
-  bool hasDrawn = false;
+  bool hasShownAnything = false;
   for (auto lastFrame = Clock::now(); !application.WantsToQuit();) {
     const bool wasInBackground = isInBackground();
     window.PumpEvents(wasInBackground ? kBackgroundWait : 0);
@@ -86,7 +89,7 @@ void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) 
     const double elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
     wasInBackground ? application.Suspend(elapsed) : application.RunFrame(elapsed);
     const bool drew = presenter.Present();
-    if (drew && !std::exchange(hasDrawn, true)) log::Info("first frame drawn");
+    if (drew && presenter.ShowsAnything() && !std::exchange(hasShownAnything, true)) log::Info("first frame drawn");
     std::this_thread::sleep_until(now + FrameLength(drew));
   }
 }

@@ -110,6 +110,7 @@ void Renderer::Draw(const DrawList& list, Vec2 windowSize) {
   const Vec2 size = view.Size();
   // Pages hold one texel for each canvas unit.
   textures_.SetScale(list.CanvasSize().x / size.x);
+  ExpectPages(list);
   glViewport(view.min.x, view.min.y, size.x, size.y);
   glScissor(view.min.x, view.min.y, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
@@ -118,6 +119,13 @@ void Renderer::Draw(const DrawList& list, Vec2 windowSize) {
   DrawBatches(list);
   glDisable(GL_SCISSOR_TEST);
   textures_.EndFrame();
+}
+
+void Renderer::ExpectPages(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (int i = 0; i < batch.pageCount; ++i) textures_.Expect(*batch.pages[i]);
+    if (batch.masking.shape) textures_.Expect(*batch.masking.shape->page);
+  }
 }
 
 void Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint) {
@@ -134,6 +142,7 @@ void Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
     glEnable(GL_SCISSOR_TEST);
     const Pixel background = list.Background();
     glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
+    ExpectPages(list);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Upload(list.Vertices());

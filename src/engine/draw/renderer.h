@@ -44,6 +44,8 @@ class Renderer {
   const Program& ProgramFor(const DrawList::Batch& batch);
   Program Link(const Variant& variant) const;
   void Upload(std::span<const DrawList::Vertex> vertices);
+  /// Starts reading the pages that the list needs and that are not on the card yet, all at once.
+  void ExpectPages(const DrawList& list);
   void DrawBatches(const DrawList& list);
   void DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize);
   /// Makes the kept picture that size, and binds it for drawing. True when it was made anew.

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/draw/bitmap.h"
 #include "engine/draw/sprite.h"
@@ -42,22 +43,35 @@ Bitmap HalfSize(const Bitmap& from) {
   return to;
 }
 
-// A page that cannot be read becomes one clear texel, so it is reported once and not in every frame. The size returned
-// is the page's own, whatever detail was left out.
-Vec2 UploadPicture(const std::string& file, int leftOutLevels) {
+}  // namespace
+
+// A page that cannot be read becomes one clear texel, so it is reported once and not in every frame. Made on a worker.
+TextureCache::Picture TextureCache::Prepare(const std::string& file, int leftOutLevels) {
   Bitmap bitmap = LoadPng(file).value_or(Bitmap{1, 1, {Pixel{}}});
-  const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+  Picture picture{.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}};
   for (Pixel& pixel : bitmap.pixels) {
     for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
   }
   for (int level = 0; level < leftOutLevels; ++level) bitmap = HalfSize(bitmap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel - leftOutLevels);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  SetFiltering(GL_LINEAR_MIPMAP_NEAREST);
-  return size;
+  picture.levels.push_back(std::move(bitmap));
+  for (int level = leftOutLevels; level < kSmallestMipLevel; ++level) {
+    picture.levels.push_back(HalfSize(picture.levels.back()));
+  }
+  return picture;
 }
+
+Vec2 TextureCache::Upload(const Picture& picture) {
+  for (std::size_t level = 0; level < picture.levels.size(); ++level) {
+    const Bitmap& bitmap = picture.levels[level];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(picture.levels.size()) - 1);
+  SetFiltering(GL_LINEAR_MIPMAP_NEAREST);
+  return picture.size;
+}
+
+namespace {
 
 Vec2 CreateFontSheet() {
   const std::vector<std::uint8_t> blank(Font::kSheetSize * Font::kSheetSize);
@@ -79,10 +93,20 @@ Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
   if (isNew) glGenTextures(1, &texture.name);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture.name);
-  if (isNew) texture.size = isFont ? CreateFontSheet() : UploadPicture(page.file, leftOutLevels_);
+  if (isNew && isFont) texture.size = CreateFontSheet();
+  if (isNew && !isFont) {
+    const auto pending = pending_.find(&page);
+    texture.size = Upload(pending != pending_.end() ? pending->second.get() : Prepare(page.file, leftOutLevels_));
+    if (pending != pending_.end()) pending_.erase(pending);
+  }
   if (isFont) UploadNewGlyphs();
   texture.usedThisFrame = true;
   return texture.size;
+}
+
+void TextureCache::Expect(const TexturePage& page) {
+  if (&page == &kFontSheet || textures_.contains(&page) || pending_.contains(&page)) return;
+  pending_.emplace(&page, std::async(std::launch::async, &Prepare, page.file, leftOutLevels_));
 }
 
 void TextureCache::SetScale(float texelsPerPixel) {
@@ -90,6 +114,7 @@ void TextureCache::SetScale(float texelsPerPixel) {
   while (levels < kSmallestMipLevel && texelsPerPixel >= 2 * (1 << levels)) ++levels;
   if (levels == leftOutLevels_) return;
   leftOutLevels_ = levels;
+  pending_.clear();
   // The pictures come back at the new detail as they are drawn; the glyphs stay, being drawn at every size.
   for (auto entry = textures_.begin(); entry != textures_.end();) {
     if (entry->first == &kFontSheet) {
