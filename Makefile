@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: build run test bench soak screenshots format packages
+.PHONY: build run test bench soak fuzz screenshots format packages
 
 build: packages
 	cmake --preset $(PRESET)
@@ -22,12 +22,21 @@ bench: build
 	cmake --build $(BUILD) --target quillfen-bench
 	$(BUILD)/bin/quillfen-bench
 
-# 24 game-hours of random play over 48 seeds and 1,000 kills, under the address and undefined-behaviour sanitizers.
+# 24 game-hours of random play over 48 seeds, 1,000 kills and hostile values in every remote key and saved record, under the address and undefined-behaviour sanitizers.
 soak: packages
 	cmake --preset sanitize
 	cmake --build build-sanitize --target quillfen-drive
 	tests/soak/soak.sh build-sanitize/bin/quillfen-drive 30 48
 	tests/soak/kills.sh build-sanitize/bin/quillfen-drive 1000
+	tests/soak/hostile.sh build-sanitize/bin/quillfen-drive 300
+
+# Coverage-guided fuzzing of what comes from outside, FUZZ_SECONDS for each target.
+FUZZ_SECONDS ?= 300
+fuzz: packages
+	@tools/install-packages.sh packages-fuzz.txt
+	cmake --preset fuzz
+	cmake --build build-fuzz --target fuzz_saved_records fuzz_level_records fuzz_remote_values fuzz_time_reply
+	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 screenshots: packages
 	cmake --preset release

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs whatever packages.txt names and this machine lacks.
+# Installs whatever packages.txt (or the list given) names and this machine lacks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 missing=()
 while read -r package; do
   [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == 'install ok installed' ]] || missing+=("$package")
-done < <(grep -v '^#' packages.txt)
+done < <(grep -v "^#" "${1:-packages.txt}")
 ((${#missing[@]})) || exit 0
 
 as_root=()

@@ -91,6 +91,20 @@ TEST_F(DeveloperCommands, ARowFitsItsParametersTypeAndDefault) {
   EXPECT_EQ(command.call(values), Value("true Saturday 0.25"));
 }
 
+TEST_F(DeveloperCommands, ANumberIsReadWithoutItsSpacesAndAnythingElseIsMinusOne) {
+  const Command command = Describe(
+      "Take", +[](int, float) {}, "whole", "decimal");
+  const std::pair<std::string, Value> cases[] = {{" 42 ", 42},        {"", -1},        {"-", -1},     {"4 2", -1},
+                                                 {"99999999999", -1}, {"0.25", 0.25f}, {"1,5", -1.0f}};
+  for (const auto& [text, expected] : cases) {
+    const Parameter& parameter = command.parameters[std::holds_alternative<int>(expected) ? 0 : 1];
+    auto* row = Instantiate<CheatInputParaItem>("Prefabs/Devtools/ParameterRow", Scene::Canvas());
+    row->Show(parameter);
+    row->Child<TextField>("Field")->SetText(text);
+    EXPECT_EQ(row->GetParaValue(), expected) << '"' << text << '"';
+  }
+}
+
 TEST(LevelClaimedCoin, TheLastRangeMayBeShorter) {
   TWLevelClaimedCoin tally{.Coins = {1, 2, 3, 4, 5}, .Distance = 3};
   tally.CalculateLevelRanges();

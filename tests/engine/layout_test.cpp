@@ -1,5 +1,6 @@
 #include "engine/canvas/layout.h"
 
+#include "engine/draw/canvas_group.h"
 #include "engine/text/text.h"
 #include "support/engine_test.h"
 
@@ -60,8 +61,15 @@ TEST_F(LayoutTest, RunsOnlyWhenDueAndCatchesUpAfterBeingOffOrHidden) {
   engine.RunFrame();
   EXPECT_EQ(item.AnchoredPosition(), (Vec2{7, 7}));
 
+  // A hidden UI element is one under a group that draws nothing.
+  CanvasGroup& group = Build("<Node/>")->Add<CanvasGroup>();
+  row.SetParent(group.GetNode());
   const std::function<void(bool)> switches[] = {[&](bool on) { row.SetActive(on); },
-                                                [&](bool on) { row.Get<Row>()->SetEnabled(on); }};
+                                                [&](bool on) { row.Get<Row>()->SetEnabled(on); },
+                                                [&](bool on) {
+                                                  group.SetAlpha(on ? 1 : 0);
+                                                  group.SetBlocksTouches(on);
+                                                }};
   for (const auto& turn : switches) {
     const float before = row.Size().x;
     item.SetWidth(before + 50);

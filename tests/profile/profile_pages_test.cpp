@@ -79,6 +79,19 @@ TEST_F(ProfilePagesTest, EveryShippedImageHasItsPicturesAndTellsTheTruthAboutIts
   }
 }
 
+TEST_F(ProfilePagesTest, TheFadeCutsItsHoleInTheFigureOfTheEquippedAvatarFromTheStart) {
+  Close();
+  WriteSave(DataType::UserProfileData, R"({"avatarUsedIdx":3,"avatarsUnlocked":[0,3]})");
+  Start();
+  RunFor(1);
+  const auto hole = [] { return std::string(Scene::Canvas().Find("Fade/Hole")->Get<Image>()->GetSprite().Name()); };
+  const auto figureOf = [](int id) { return PlayerProfileConfig::Shared().FindAvatar(id)->characterShadow; };
+  EXPECT_EQ(hole(), figureOf(3));
+
+  Resolve<PlayerProfileService>().GetProfileImage<AvatarProfileImage>(0)->TrySelect();
+  EXPECT_EQ(hole(), figureOf(0));
+}
+
 TEST_F(ProfilePagesTest, AGridMakesOnlyTheRowsInViewAndHidesSpareCells) {
   auto& popup = Open<EditProfilePopup>();
   const auto avatars = popup.Child<RecyclingList>("Avatars");
@@ -90,6 +103,18 @@ TEST_F(ProfilePagesTest, AGridMakesOnlyTheRowsInViewAndHidesSpareCells) {
   frames->JumpTo(6);
   RunFor(0.1);
   EXPECT_EQ(ShownCells(*frames->CellAt(6)).size(), 1u);
+
+  Ui().ShowScrollScreen<CollectionScrollScreen>();
+  RunFor(1);
+  const auto& collection = *Ui().GetExistScrollScreen<CollectionScrollScreen>();
+  const auto characters = collection.Child<RecyclingList>("Characters");
+  EXPECT_EQ(characters->CellCount(), 9);
+  EXPECT_LT(characters->GetNode().GetAllInChildren<ProfileImageCell>().size(), 27u);
+  const auto screws = collection.Child<RecyclingList>("Screws");
+  ASSERT_EQ(screws->CellCount(), 5);
+  screws->JumpTo(4);
+  RunFor(0.1);
+  EXPECT_EQ(ShownCells(*screws->CellAt(4)).size(), 1u);
 }
 
 TEST_F(ProfilePagesTest, ARecycledCellDoesNotCarryAQueuedUnlockOverToALockedImage) {

@@ -135,7 +135,12 @@ std::string PathFromElement(const Node& node) {
   const std::vector<ui::BaseUIElement*> elements = Elements();
   const auto owner = std::ranges::find_if(elements, [&](const auto* element) { return node.IsInside(*element); });
   const Node* top = owner != elements.end() ? (*owner)->GetNode().Parent() : &Scene::Canvas();
-  return node.IsInside(*top) && &node != top ? node.Path().substr(top->Path().size() + 1) : node.Path();
+  if (!node.IsInside(*top) || &node == top) return node.Path();
+  // Names from the top down, as a place is written in a script.
+  std::string path = node.Name();
+  for (const Node* outer = node.Parent(); outer && outer != top; outer = outer->Parent())
+    path = outer->Name() + "/" + path;
+  return path;
 }
 
 bool IsInterrupted() { return Foremost() != nullptr; }

@@ -9,21 +9,22 @@
 #include "engine/engine.h"
 #include "levels/making/commands.h"
 #include "levels/making/curriculum.h"
+#include "levels/making/level_files.h"
 #include "levels/play/processes.h"
 #include "levels/proof/check.h"
 
 namespace qf::levels {
 namespace {
 
-/// From words such as "7" and "20-40". No word means every level.
-std::vector<int> ParseLevels(const std::vector<std::string>& words) {
-  if (words.empty()) return AllLevels();
+/// From words such as "7" and "20-40". No word means every level of `all`.
+std::vector<int> ParseLevels(const std::vector<std::string>& words, const std::vector<int>& all = AllLevels()) {
+  if (words.empty()) return all;
   std::vector<int> levels;
   for (const std::string& word : words) {
     int first = 0, last = 0;
     if (std::sscanf(word.c_str(), "%9d-%9d", &first, &last) < 2) last = first;
     const auto before = levels.size();
-    std::ranges::copy_if(AllLevels(), std::back_inserter(levels), [&](int n) { return n >= first && n <= last; });
+    std::ranges::copy_if(all, std::back_inserter(levels), [&](int n) { return n >= first && n <= last; });
     if (levels.size() == before) throw std::runtime_error(fmt::format("'{}' names no level", word));
   }
   return levels;
@@ -46,6 +47,7 @@ int Run(int argc, char** argv) {
   std::string file = "sheet.png";
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   MakeOptions options;
+  bool isCollectionOnly = false;
 
   CLI::App app("Makes, checks and draws Quillfen's levels");
   app.require_subcommand(1);
@@ -53,16 +55,21 @@ int Run(int argc, char** argv) {
   auto* make = app.add_subcommand("make", "Replace levels by new ones, with their solutions");
   auto* prove = app.add_subcommand("prove", "Find new solutions for levels as they stand");
   auto* tables = app.add_subcommand("tables", "Write the order lists and the time table");
+  auto* measure = app.add_subcommand("measure", "Print plates, moves and a random player's wins for each step");
   auto* sheet = app.add_subcommand("sheet", "Draw levels side by side");
   auto* motifs = app.add_subcommand("motifs", "Draw motifs side by side");
-  for (auto* command : {check, make, prove, sheet}) {
+  for (auto* command : {check, make, prove, measure, sheet}) {
     command->add_option("levels", words, "Such as 7 20-40")->required(command == make || command == prove);
   }
-  for (auto* command : {check, make, prove}) command->add_option("-j,--jobs", jobs)->check(CLI::PositiveNumber);
+  for (auto* command : {check, make, prove, measure})
+    command->add_option("-j,--jobs", jobs)->check(CLI::PositiveNumber);
   for (auto* command : {make, prove, sheet}) command->add_option("--step", options.step)->check(CLI::Range(1, 2));
   for (auto* command : {make, prove}) command->add_option("--seed", options.seed, "Another seed, another result");
   for (auto* command : {sheet, motifs}) command->add_option("-o,--output", file);
+  check->add_flag("--collection", isCollectionOnly, "Check only what holds of the levels together");
   make->add_option("--motif", options.motif);
+  int games = 40;
+  measure->add_option("--games", games)->check(CLI::PositiveNumber);
   motifs->add_option("names", words);
   motifs->add_option("--plates", plates)->delimiter(',');
   CLI11_PARSE(app, argc, argv);
@@ -70,7 +77,10 @@ int Run(int argc, char** argv) {
   const Engine engine;
   bool isGood = true;
   if (*check) {
-    isGood = ForEachLevel(ParseLevels(words), jobs, [](int level) { return Report(CheckLevel(level)); });
+    if (!isCollectionOnly) {
+      isGood =
+          ForEachLevel(ParseLevels(words, StoredLevels()), jobs, [](int level) { return Report(CheckLevel(level)); });
+    }
     if (words.empty()) isGood &= Report(CheckCollection());
   } else if (*make || *prove) {
     options.keepsBoards = prove->parsed();
@@ -81,10 +91,15 @@ int Run(int argc, char** argv) {
       MakeLevel(level, options);
       return true;
     });
+  } else if (*measure) {
+    isGood = ForEachLevel(ParseLevels(words, StoredLevels()), jobs, [&](int level) {
+      MeasureLevel(level, games);
+      return true;
+    });
   } else if (*tables) {
     WriteTables();
   } else if (*sheet) {
-    DrawLevels(ParseLevels(words), options.step, file);
+    DrawLevels(ParseLevels(words, StoredLevels()), options.step, file);
   } else {
     DrawMotifs(words, plates, file);
   }

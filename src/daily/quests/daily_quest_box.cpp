@@ -30,7 +30,7 @@ std::string_view IconOf(QuestType type) {
     case QuestType::WinGamesInARow: return "icons/flame";
     case QuestType::WinRace: return "quests/race_flag";
     case QuestType::WinDailyChallenge: return "challenge/icon";
-    default: return "icons/wood";
+    default: return "quests/win";
   }
 }
 

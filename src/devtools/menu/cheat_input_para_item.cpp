@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <boost/algorithm/string/trim.hpp>
 #include <charconv>
 
 #include "engine/canvas/button.h"
@@ -12,7 +13,8 @@ namespace qf::devtools {
 namespace {
 
 template <class Number>
-Number ParseOrMinusOne(const std::string& text) {
+Number ParseOrMinusOne(std::string text) {
+  boost::trim(text);
   Number number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && end == text.data() + text.size() ? number : -1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
+#include "engine/draw/canvas_group.h"
 #include "engine/text/text.h"
 
 namespace qf::inline engine {
@@ -25,12 +26,21 @@ class LayoutQueue final : public System {
 
   void Tick() override {
     if (!running_.empty()) return;
+    Resume();
     for (int round = 0; round < kMaxRounds && !due_.empty(); ++round) {
       running_.swap(due_);
       std::ranges::sort(running_, std::greater(), &Entry::depth);
       for (const Entry& entry : running_) {
         Layout* layout = entry.layout;
-        if (layout && std::exchange(layout->dirty_, false) && layout->IsActiveAndEnabled()) layout->RunNow();
+        if (!layout || !layout->dirty_) continue;
+        if (!layout->IsActiveAndEnabled()) {
+          layout->dirty_ = false;
+        } else if (IsUnseen(layout->GetNode())) {
+          waiting_.push_back(entry);
+        } else {
+          layout->dirty_ = false;
+          layout->RunNow();
+        }
       }
       running_.clear();
     }
@@ -44,8 +54,27 @@ class LayoutQueue final : public System {
   /// Each round carries a change one level up or down. Layouts that feed each other go on in the next frame.
   static constexpr int kMaxRounds = 16;
 
+  /// Under a group that neither draws nor takes touches, as a hidden UI element is: such a layout stays due until it
+  /// is seen again. A group that is only fading in is laid out, since its owner may place things by what it holds.
+  static bool IsUnseen(const Node& node) {
+    for (const Node* outer = &node; outer; outer = outer->Parent()) {
+      const auto* group = outer->GetRole<CanvasGroup>(Role::Group);
+      if (group && group->IsEnabled() && group->Alpha() <= 0 && !group->BlocksTouches()) return true;
+    }
+    return false;
+  }
+
+  void Resume() {
+    std::erase_if(waiting_, [this](const Entry& entry) {
+      if (entry.layout && entry.layout->dirty_ && IsUnseen(entry.layout->GetNode())) return false;
+      if (entry.layout) due_.push_back(entry);
+      return true;
+    });
+  }
+
   std::vector<Entry> due_;
   std::vector<Entry> running_;
+  std::vector<Entry> waiting_;
 };
 
 void Layout::RebuildNow(Node& root) {

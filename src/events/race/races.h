@@ -6,7 +6,7 @@
 namespace qf::events {
 
 // The two races together. Whoever wants just one gets the Screw Race while it is active, or else the Sky Race.
-class Races : public store::RaceResults {
+class Races final : public store::RaceResults {
  public:
   static RaceEventManager& Get(RaceEventType type);
   // The race that a template names with race="LevelRace" or race="BalloonRise".

@@ -36,6 +36,7 @@ enum class SoundType {
   BombBeep,
   BombDisarm,
   WoodKnock,
+  IceCrack,
 };
 
 enum class MusicType { Unknown, BgmHome, BgmIngame, Countdown };

@@ -1,5 +1,7 @@
 #include "foundation/records/user_data.h"
 
+#include "engine/core/log.h"
+#include "foundation/records/enum_names.h"
 #include "foundation/records/record_assets.h"
 #include "foundation/records/resource_paths.h"
 
@@ -14,6 +16,14 @@ void UserData::Reset() { *this = UserData(); }
 
 UserData& UserData::Shared() { return SharedRecord<UserData>(CONST::USER_DATA_PATH); }
 std::string UserData::ToJson() const { return WriteRecord(*this); }
-void UserData::FromJson(std::string_view text) { ReadRecord(text, *this); }
+void UserData::FromJson(std::string_view text) {
+  ReadRecord(text, *this);
+  // A damaged or edited file must not leave the player owing anything.
+  for (Item& item : Items) {
+    if (item.Amount >= 0) continue;
+    log::Error("The saved balance of {} was {}; it is 0 now", EnumName(item.Type), item.Amount);
+    item.Amount = 0;
+  }
+}
 
 }  // namespace qf::inline foundation

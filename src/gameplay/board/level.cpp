@@ -27,8 +27,8 @@ namespace qf::gameplay {
 namespace {
 
 constexpr int kMileStones[] = {20, 40, 60, 80};
-/// Between the centres of a drilled hole and any other, so that their screws do not overlap.
-constexpr float kMinHoleGap = 0.7f;
+/// Between the centres of a drilled hole and any other, so that their tap areas do not overlap.
+constexpr float kMinHoleGap = 2 * kTapRadius;
 
 struct LevelSignals {
   Signal<> loaded;
@@ -221,6 +221,8 @@ bool Level::IsSpotEmpty(Vec2 point) const {
   return std::ranges::none_of(listHole_, [&](Hole* hole) { return Distance(hole->Position(), point) < kMinHoleGap; }) &&
          std::ranges::none_of(TestPoints(point, kHoleRadius), [this](Vec2 rim) { return IronAt(rim) != nullptr; });
 }
+
+bool Level::IsOnBoard(Vec2 point) const { return boardPicture_->Bounds().Contains(point); }
 
 bool Level::ConditionRemoveScrew(const Screw& screw) const {
   return screw.IsActiveAndEnabled() && !screw.IsRemoveByBooster() && screw.CanInteractable();

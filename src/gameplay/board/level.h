@@ -83,12 +83,14 @@ class Level : public Component {
 
   // Boosters
 
-  /// The hole whose tap area holds the point. Where a drilled hole's overlaps another, the nearer one.
+  /// The hole whose tap area holds the point; the nearest, should a level place two closer than their width.
   Hole* HoleAt(Vec2 point) const;
   /// The topmost plate at the point.
   Iron* IronAt(Vec2 point) const;
   /// A hole here would touch neither a plate nor another hole.
   bool IsSpotEmpty(Vec2 point) const;
+  /// On the board's picture, frame included. The wall, where holes can go, lies a hole's width inside it.
+  bool IsOnBoard(Vec2 point) const;
 
   bool ConditionRemoveScrew(const Screw& screw) const;
   bool CanRemoveScrew() const;

@@ -3,6 +3,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/text/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/bus/event_bus.h"
 #include "gameplay/board/hole.h"
 #include "gameplay/board/sorting_order.h"
@@ -38,6 +39,7 @@ void IceScrew::PlayEffect(float fraction, bool isVFX) {
   if (!isVFX) return;
   ice_->SetSprite(fraction > 1.0f / 3 ? twoThirdsLeft_ : oneThirdLeft_);
   iceBreak_->Play();
+  PlaySound(SoundType::IceCrack);
 }
 
 void LockScrew::Configure(const Attributes& attributes) {
@@ -68,6 +70,7 @@ void LockScrew::OnRemoveWoodBar() {
   isOpen_ = true;
   lock_->SetActive(false);
   unlockFX_->Play();
+  PlaySound(SoundType::KeyUnlock);
   Unlisten<ListenType::RemoveWoodBar>(this);
 }
 

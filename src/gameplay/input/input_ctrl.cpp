@@ -8,6 +8,7 @@
 #include "gameplay/board/iron.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/screw.h"
+#include "gameplay/board/screw_look.h"
 #include "gameplay/boosters/booster_ctrl.h"
 #include "gameplay/control/game_manager.h"
 #include "gameplay/control/level_ctrl.h"
@@ -85,7 +86,9 @@ void InputCtrl::TapHole(Hole& hole) {
 void InputCtrl::AimScrewdriver(Level& board, Vec2 point) {
   const Hole* hole = board.HoleAt(point);
   Screw* screw = hole ? hole->CurScrew() : nullptr;
-  if (!screw || !screw->CanInteractable()) return;
+  if (!screw) return;
+  // A locked or covered screw shakes, as it does for a finger.
+  if (!screw->CanInteractable()) return screw->Movement().Refuse();
   AcceptTarget();
   Manager().BoosterCtrl().RemoveScrew(*screw);
 }
@@ -97,13 +100,16 @@ void InputCtrl::AimHammer(Level& board, Vec2 point) {
   Manager().BoosterCtrl().RemoveIron(*iron, point);
 }
 
+// A spot on the board that cannot take a hole, by a plate, a hole or the frame, is refused aloud; a tap beside the
+// board is not meant for the drill.
 void InputCtrl::AimDrill(Level& board, Vec2 point) {
-  if (!board.IsSpotEmpty(point)) {
-    if (BoardEffects* effects = BoardEffects::Current()) effects->PlayExclamationEffect(point);
-    pages::ShowToast("Hit empty spots to drill!");
-  } else if (board.Wall().Contains(point)) {
+  const bool isEmpty = board.IsSpotEmpty(point);
+  if (isEmpty && board.Wall().Contains(point)) {
     AcceptTarget();
     Manager().BoosterCtrl().CreateHole(point);
+  } else if (!isEmpty || board.IsOnBoard(point)) {
+    if (BoardEffects* effects = BoardEffects::Current()) effects->PlayExclamationEffect(point);
+    pages::ShowToast("Hit empty spots to drill!");
   }
 }
 

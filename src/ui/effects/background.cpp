@@ -5,6 +5,8 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "foundation/bus/event_bus.h"
+#include "foundation/records/player_profile_config.h"
+#include "foundation/records/player_profile_data.h"
 
 namespace qf::ui {
 namespace {
@@ -17,6 +19,9 @@ class BackgroundController final : public Component {
  private:
   void Configure(const Attributes&) override { image_ = Sibling<Image>(); }
   void Awake() override {
+    if (const auto* theme = PlayerProfileConfig::Shared().FindTheme(PlayerProfileData::Shared().themeUsedIdx)) {
+      image_->SetSprite(Sprite(theme->background));
+    }
     Listen<ListenType::ChangeBackgroundProfile>(
         this, [this](const ThemePictures& theme) { image_->SetSprite(theme.Background); });
   }

@@ -3,7 +3,8 @@
 #include "engine/draw/image.h"
 #include "engine/tween/tween.h"
 #include "foundation/bus/event_bus.h"
-#include "foundation/records/item_so.h"
+#include "foundation/records/player_profile_config.h"
+#include "foundation/records/player_profile_data.h"
 #include "ui/ui_manager.h"
 
 namespace qf::ui {
@@ -23,10 +24,16 @@ void FadeController::Configure(const Attributes& attributes) {
   SetCovered(0);
 }
 
-void FadeController::Awake() { Listen<ListenType::ChangeAvatarProfileType>(this, &FadeController::ChangeMask); }
+void FadeController::Awake() {
+  ChangeMask(PlayerProfileData::Shared().avatarUsedIdx);
+  Listen<ListenType::ChangeAvatarProfileType>(this, &FadeController::ChangeMask);
+}
 
+// The round portrait would cut a plain circle, so the hole takes the shape of the avatar's whole figure.
 void FadeController::ChangeMask(int avatarId) {
-  if (const Sprite icon{ItemSO::Shared().GetAvatarSprite(avatarId)}) maskImage_->SetSprite(icon);
+  const AvatarProfileImageItem* avatar = PlayerProfileConfig::Shared().FindAvatar(avatarId);
+  if (!avatar) return;
+  if (const Sprite figure{avatar->characterShadow}) maskImage_->SetSprite(figure);
 }
 
 Task<> FadeController::ActionFade() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/collections/lists.h"
 #include "levels/drawing/contact_sheet.h"
 #include "levels/making/casting.h"
 #include "levels/making/level_files.h"
@@ -78,6 +79,21 @@ void WriteTables() {
   SaveOrder("Default", ladder);
   SaveOrder("DailyChallenge", daily);
   SaveTimeTable(times);
+}
+
+void MeasureLevel(int level, int games) {
+  const StoredLevel stored = StoredLevel::Load(level);
+  const auto times = LoadTimeTable();
+  const auto* row = FindRow(times, &gameplay::LevelConfigItem::Level, std::to_string(level));
+  if (!row) throw std::runtime_error(fmt::format("level {}: no row in the time table", level));
+  Prover prover;
+  Random random(level);
+  for (const bool isHard : {false, true}) {
+    const gameplay::Step& step = stored.Board(isHard);
+    const int seconds = isHard ? row->Step2Time : row->Step1Time;
+    fmt::print("{} {} {} {} {}\n", level, isHard ? 2 : 1, step.ironModes.size(),
+               ParseSolution(stored.Notes(isHard).moves).size(), prover.RandomWinPercent(step, seconds, games, random));
+  }
 }
 
 void DrawLevels(const std::vector<int>& levels, int step, const std::string& file) {

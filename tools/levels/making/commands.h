@@ -21,6 +21,10 @@ void MakeLevel(int level, const MakeOptions& options);
 /// The two order lists and the time table, for the levels that are stored.
 void WriteTables();
 
+/// Prints a line for each step: level, step, plates, moves, and how often in percent a player making random legal
+/// moves wins it in `games` games within the step's time.
+void MeasureLevel(int level, int games);
+
 /// `step` as in `MakeOptions`.
 void DrawLevels(const std::vector<int>& levels, int step, const std::string& file);
 /// Each motif at each number of plates. No names means all motifs.

@@ -26,7 +26,7 @@ constexpr int kMinHardSeconds = 120;
 int Standing(int level) { return level < kFirstDailyLevel ? level : 45 + (level - kFirstDailyLevel) % 7 * 10; }
 
 float HardTrend(int standing) {
-  return 6 + 7 * (1 - std::exp(-standing / 9.f)) + 19 * (1 - std::exp(-standing / 85.f));
+  return 6 + 7 * (1 - std::exp(-standing / 9.f)) + 15 * (1 - std::exp(-standing / 85.f));
 }
 
 std::vector<Feature> ChooseFeatures(int level, bool isHard, Random& random) {

@@ -90,9 +90,11 @@ std::vector<std::string> CheckLevel(int level) {
 
 std::vector<std::string> CheckCollection() {
   std::vector<std::string> faults;
-  if (LoadOrder("Default") != LadderLevels()) faults.push_back("LevelOrderDefault: does not list the ladder");
-  if (LoadOrder("DailyChallenge") != DailyLevels())
-    faults.push_back("LevelOrderDailyChallenge: does not list the daily levels");
+  std::vector<int> ladder, daily;
+  for (const int level : StoredLevels()) (level < kFirstDailyLevel ? ladder : daily).push_back(level);
+  if (LoadOrder("Default") != ladder) faults.push_back("LevelOrderDefault: does not list the ladder's levels in order");
+  if (LoadOrder("DailyChallenge") != daily)
+    faults.push_back("LevelOrderDailyChallenge: does not list the daily levels in order");
 
   std::vector<StoredLevel> levels;
   std::ranges::transform(StoredLevels(), std::back_inserter(levels), StoredLevel::Load);

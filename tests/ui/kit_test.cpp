@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/button.h"
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/text/text.h"
+#include "support/game_test.h"
+#include "ui/buttons/ui_button.h"
+#include "ui/counters/ui_quantity.h"
+#include "ui/messages/message_notify.h"
+#include "ui/messages/message_popup.h"
+#include "ui/messages/race_notify.h"
+#include "ui/rewards/open_chest_reward_popup.h"
+#include "ui/rewards/ui_gift_box.h"
+#include "ui/ui_manager.h"
+
+namespace qf::ui {
+namespace {
+
+// Counts the taps that reach its handler.
+class CountingGiftBox : public UIGiftBox {
+ public:
+  int taps = 0;
+
+ protected:
+  void HandleGiftButton() override {
+    ++taps;
+    UIGiftBox::HandleGiftButton();
+  }
+};
+QF_COMPONENT(CountingGiftBox);
+
+// The kit at home, where nothing else opens by itself.
+class UiKit : public test::GameTest {
+ protected:
+  void SetUp() override {
+    WriteSave(DataType::UserData, R"({"CurrentLevel": 5})");
+    assets.Write("Prefabs/Test/CountingGiftBox.xml",
+                 R"(<Use template="Prefabs/UI/Kit/GiftBox" box="CountingGiftBox"/>)");
+    Start();
+    RunFor(1);
+  }
+
+  static BaseUIManager& Ui() { return *BaseUIManager::Instance(); }
+
+  void Tap(const Node& node) {
+    const Vec2 point = node.WorldRect().Center();
+    Input::Current().PointerDown(point);
+    RunFor(0.02);
+    Input::Current().PointerUp(point);
+    RunFor(0.02);
+  }
+
+  // Whether a touch there reaches something of `owner`.
+  static bool TakesTouch(const Node& owner, const Node& at) {
+    const Node* hit = HitTest(at.WorldRect().Center());
+    return hit && hit->IsInside(owner);
+  }
+
+  template <class T>
+  T& Make(std::string_view path) {
+    T* made = Instantiate<T>(path, Scene::Canvas());
+    EXPECT_NE(made, nullptr) << path;
+    return *made;
+  }
+
+  static std::string TextOf(const Node& node) { return node.Get<Text>()->GetText(); }
+};
+
+TEST_F(UiKit, AClosingPopupActsOnceAndAShowFinishesItsHideFirst) {
+  BasePopup& popup = *Ui().ShowPopup<MessagePopup>(MessagePopupData{"Title", "Text"});
+  int hides = 0;
+  popup.OnPopupHideCallBack = [&] { ++hides; };
+  RunFor(1);
+
+  // Taps and a second hide during the hide animation do nothing.
+  popup.Hide();
+  Tap(*popup.Child("Continue"));
+  popup.Hide();
+  RunFor(1);
+  EXPECT_EQ(hides, 1);
+  EXPECT_TRUE(popup.IsHide());
+
+  // A hidden popup runs its callbacks again: chains of offers rely on it.
+  popup.Hide();
+  RunFor(1);
+  EXPECT_EQ(hides, 2);
+
+  // A show asked for during the hide is not lost.
+  Ui().ShowPopup<MessagePopup>(MessagePopupData{"Again", "Text"});
+  RunFor(1);
+  popup.Hide();
+  RunFor(0.1);
+  Ui().ShowPopup<MessagePopup>(MessagePopupData{"Third", "Text"});
+  EXPECT_EQ(hides, 3);
+  RunFor(1);
+  EXPECT_TRUE(popup.IsAtRest());
+  EXPECT_EQ(hides, 3);
+}
+
+TEST_F(UiKit, AButtonIgnoresTapsForASecondAfterAClickEvenWhenItIsPutAway) {
+  UIButton& button = Make<UIButton>("Prefabs/UI/Kit/GreenButton");
+  int clicks = 0;
+  button.OnClicked.Connect(&button, [&] { ++clicks; });
+
+  Tap(button.GetNode());
+  Tap(button.GetNode());
+  EXPECT_EQ(clicks, 1);
+
+  // Put away during the lock, it still takes a tap a second after the click.
+  button.GetNode().SetActive(false);
+  RunFor(1);
+  button.GetNode().SetActive(true);
+  Tap(button.GetNode());
+  EXPECT_EQ(clicks, 2);
+
+  button.SetInteractable(false);
+  RunFor(1.1);
+  Tap(button.GetNode());
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiKit, ACountGoesOnFromItsTargetAndATextStopsIt) {
+  UIQuantity& counter = Make<UIQuantity>("Prefabs/UI/Kit/CurrencyCounter");
+  const Node& amount = *counter.Child("Amount");
+
+  // 150, spend 50, gain 50.
+  counter.SetText("150");
+  counter.Count(100);
+  RunFor(0.1);
+  counter.Count(150);
+  RunFor(2);
+  EXPECT_EQ(TextOf(amount), "150");
+
+  counter.Count(5000);
+  RunFor(0.2);
+  counter.SetText("12K");
+  RunFor(2);
+  EXPECT_EQ(TextOf(amount), "12K");
+
+  // A text that is no number counts from 0, and a count to where it stands still shows that number.
+  counter.Count(0);
+  RunFor(1);
+  EXPECT_EQ(TextOf(amount), "0");
+}
+
+TEST_F(UiKit, AGiftBoxShowsTheCellsInUseAndAnswersATapOnce) {
+  auto& box = Make<CountingGiftBox>("Prefabs/Test/CountingGiftBox");
+  const auto shownCells = [&] {
+    int shown = 0;
+    for (const ItemUI* cell : box.GetNode().GetAllInChildren<ItemUI>()) shown += cell->GetNode().IsActiveSelf();
+    return shown;
+  };
+  const std::vector<Item> four{{ItemType::Coin, 10}, {ItemType::Hammer, 1}, {ItemType::Drill, 1}, {ItemType::Gold, 2}};
+
+  box.Init(std::span(four).first(2));
+  EXPECT_EQ(shownCells(), 2);
+  box.Init(four);
+  EXPECT_EQ(shownCells(), 4);
+
+  Tap(box.GetNode());
+  EXPECT_EQ(box.taps, 1);
+}
+
+TEST_F(UiKit, ARaceBannerTakesTouchesOnlyOnItsCloseAndForgetsItsWaitWhenClosed) {
+  Ui().ShowNotify<RaceNotify>(std::string("First"));
+  RunFor(1);
+  const Node& notify = Ui().GetExistNotify<RaceNotify>()->GetNode();
+  const Node& first = notify.GetAllInChildren<UIRaceNotify>().front()->GetNode();
+  EXPECT_FALSE(TakesTouch(notify, *first.Find("Panel/Image/Message")));
+  EXPECT_TRUE(TakesTouch(notify, *first.Find("Panel/Image/Close")));
+
+  Tap(*first.Find("Panel/Image/Close"));
+  ASSERT_FALSE(first.IsActive());
+  Ui().ShowNotify<RaceNotify>(std::string("Second"));
+  const UIRaceNotify* second = notify.GetAllInChildren<UIRaceNotify>().front().Get();
+  ASSERT_EQ(&second->GetNode(), &first);
+
+  // The first banner would have left at 2.65 s; the second stays its own 2.65 s.
+  RunFor(2.4);
+  EXPECT_FALSE(second->IsHide());
+  EXPECT_THAT(TextOf(*first.Find("Panel/Image/Message")), ::testing::HasSubstr("Second"));
+  RunFor(1.5);
+  EXPECT_TRUE(second->IsHide());
+}
+
+TEST_F(UiKit, AToastTakesNoTouches) {
+  ShowToast("Not enough coins");
+  RunFor(0.5);
+  const Node& notify = Ui().GetExistNotify<MessageNotify>()->GetNode();
+  const auto lines = notify.GetAllInChildren<UIMessage>();
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_FALSE(TakesTouch(notify, *lines.front()->Child("Panel")));
+}
+
+TEST_F(UiKit, AChestFliesItsCellsThenOffersItsClaimEvenWithoutItsRecord) {
+  int claims = 0;
+  const auto claimTakesTouch = [](const BasePopup& popup) {
+    const Node& claim = *popup.GetNode().Find("Claim");
+    return TakesTouch(claim, claim);
+  };
+
+  BasePopup& popup = *Ui().ShowPopup<OpenChestRewardPopup>(OpenChestRewardPopupData{
+      {{ItemType::Coin, 100}, {ItemType::Hammer, 2}, {ItemType::Gold, 5}}, GiftBoxColor::Red, [&] { ++claims; }});
+  RunFor(2.2);
+  EXPECT_EQ(popup.GetNode().Find("ChestCase")->ChildCount(), 3);
+  EXPECT_FALSE(claimTakesTouch(popup));
+  RunFor(0.7);
+  ASSERT_TRUE(claimTakesTouch(popup));
+  Tap(*popup.GetNode().Find("Claim"));
+  Tap(*popup.GetNode().Find("Claim"));
+  RunFor(1);
+  EXPECT_EQ(claims, 1);
+  EXPECT_TRUE(popup.IsHide());
+
+  Ui().ShowPopup<OpenChestRewardPopup>();
+  RunFor(3);
+  EXPECT_EQ(popup.GetNode().Find("ChestCase")->ChildCount(), 0);
+  ASSERT_TRUE(claimTakesTouch(popup));
+  Tap(*popup.GetNode().Find("Claim"));
+  RunFor(1);
+  EXPECT_TRUE(popup.IsHide());
+  EXPECT_EQ(claims, 1);
+}
+
+}  // namespace
+}  // namespace qf::ui
