@@ -22,8 +22,8 @@ constexpr int kEnoughSolutions = 5;
 /// A solution may wait for the plates to rest before one move in this many.
 constexpr int kMovesPerPatientMove = 10;
 constexpr int kRandomGames = 10;
-/// A board may have a sixth fewer plates than asked, up to this many.
-constexpr int kMaxPlateMiss = 4;
+/// A board may have a fifth fewer plates than asked, up to this many.
+constexpr int kMaxPlateMiss = 5;
 
 // What a bomb allows, as a multiple of the solution's use and a constant on top.
 constexpr float kTimerFactor = 1.8f;
@@ -34,7 +34,7 @@ constexpr int kMovesBonus = 4;
 
 bool IsRightSize(const Picture& picture, const Recipe& recipe) {
   const int plates = static_cast<int>(picture.plates.size());
-  return plates >= recipe.plates - std::min(kMaxPlateMiss, recipe.plates / 6) && plates <= recipe.plates + 1;
+  return plates >= recipe.plates - std::min(kMaxPlateMiss, recipe.plates / 5) && plates <= recipe.plates + 1;
 }
 
 }  // namespace
