@@ -19,8 +19,9 @@ test: build
 	ctest --test-dir $(BUILD) --parallel $(shell nproc) --output-on-failure
 
 bench: build
-	cmake --build $(BUILD) --target quillfen-bench
+	cmake --build $(BUILD) --target quillfen-bench quillfen-bare-window
 	$(BUILD)/bin/quillfen-bench
+	bench/window/window_bench.sh $(BUILD)/bin
 
 # 24 game-hours of random play over 48 seeds, 1,000 kills and hostile values in every remote key and saved record, under the address and undefined-behaviour sanitizers.
 soak: packages
