@@ -91,7 +91,8 @@ class RandomPlay : public BoardTest {
         const JointAttachment& anchor = iron->JointAttachments()[index];
         ASSERT_NE(anchor.hole->CurScrew(), nullptr) << "pinned to an empty hole";
         ASSERT_EQ(std::ranges::count(anchor.hole->Irons(), iron, &Handle<Iron>::Get), 1);
-        ASSERT_LT(Distance(iron->GetNode().ToWorld(anchor.Anchor), anchor.hole->Position()), 0.03f) << "torn off";
+        // A plate pinned again where one of its holes lines up may lie up to the matching tolerance off that screw.
+        ASSERT_LT(Distance(iron->GetNode().ToWorld(anchor.Anchor), anchor.hole->Position()), 0.05f) << "torn off";
       }
     }
     for (Hole* hole : box.Board().ListHole()) {
