@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: build run test bench soak fuzz tidy screenshots format packages
+.PHONY: build run test bench soak fuzz tidy screenshots sweep format packages
 
 build: packages
 	cmake --preset $(PRESET)
@@ -47,6 +47,13 @@ screenshots: packages
 	cmake --preset release
 	cmake --build build --target quillfen-drive
 	tools/screenshots.sh build/bin/quillfen-drive docs/images/screenshots.png
+
+# Every screen, popup and page at two heights, with and without the advert banner, in SWEEP_DIR.
+SWEEP_DIR ?= build/sweep
+sweep: packages
+	cmake --preset release
+	cmake --build build --target quillfen-drive
+	tools/sweep/sweep.sh build/bin/quillfen-drive $(SWEEP_DIR)
 
 format: packages
 	tools/format.sh
