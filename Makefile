@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: build run test bench soak fuzz screenshots sweep format packages
+.PHONY: build run test bench soak fuzz tidy screenshots sweep format packages
 
 build: packages
 	cmake --preset $(PRESET)
@@ -38,6 +38,11 @@ fuzz: packages
 	cmake --preset fuzz
 	cmake --build build-fuzz --target fuzz_saved_records fuzz_level_records fuzz_remote_values fuzz_time_reply
 	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# clang-tidy with the checks of .clang-tidy over every C++ file of the build; it fails on any warning.
+tidy: build
+	@tools/install-packages.sh packages-tidy.txt
+	tools/tidy.sh
 
 screenshots: packages
 	cmake --preset release
