@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: build run test bench soak fuzz screenshots format packages
+.PHONY: build run test bench soak fuzz tidy screenshots sweep format packages
 
 build: packages
 	cmake --preset $(PRESET)
@@ -19,8 +19,9 @@ test: build
 	ctest --test-dir $(BUILD) --parallel $(shell nproc) --output-on-failure
 
 bench: build
-	cmake --build $(BUILD) --target quillfen-bench
+	cmake --build $(BUILD) --target quillfen-bench quillfen-bare-window
 	$(BUILD)/bin/quillfen-bench
+	bench/window/window_bench.sh $(BUILD)/bin
 
 # 24 game-hours of random play over 48 seeds, 1,000 kills and hostile values in every remote key and saved record, under the address and undefined-behaviour sanitizers.
 soak: packages
@@ -38,10 +39,22 @@ fuzz: packages
 	cmake --build build-fuzz --target fuzz_saved_records fuzz_level_records fuzz_remote_values fuzz_time_reply
 	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
+# clang-tidy with the checks of .clang-tidy over every C++ file of the build; it fails on any warning.
+tidy: build
+	@tools/install-packages.sh packages-tidy.txt
+	tools/tidy.sh
+
 screenshots: packages
 	cmake --preset release
 	cmake --build build --target quillfen-drive
 	tools/screenshots.sh build/bin/quillfen-drive docs/images/screenshots.png
+
+# Every screen, popup and page at two heights, with and without the advert banner, in SWEEP_DIR.
+SWEEP_DIR ?= build/sweep
+sweep: packages
+	cmake --preset release
+	cmake --build build --target quillfen-drive
+	tools/sweep/sweep.sh build/bin/quillfen-drive $(SWEEP_DIR)
 
 format: packages
 	tools/format.sh

@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <malloc.h>
+
 #include <charconv>
 #include <utility>
 
@@ -9,7 +11,17 @@
 
 namespace qf::app {
 
+namespace {
+
+// Pictures are decoded into large buffers that live for a moment. By default the C library raises its threshold for
+// giving such buffers their own pages each time one is freed, after which they are carved from the heap, whose freed
+// middle it keeps: tens of megabytes for nothing. A fixed threshold gives every one of them back.
+constexpr int kOwnPagesFrom = 512 * 1024;
+
+}  // namespace
+
 Application::Application(ApplicationDef def) : platform_(std::move(def.platform)), engine_(def.engine) {
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   Scene::Current().SetScreen(def.screenSize, def.safeArea);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/draw/display.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/scene.h"
@@ -39,12 +40,16 @@ class Presenter {
   bool Present() {
     if (!window_.IsVisible()) return false;
     next_.Build(Scene::Current());
-    if (!window_.TakeRepaintRequest() && next_ == shown_) return false;
+    const bool repaint = window_.TakeRepaintRequest();
+    if (!repaint && next_ == shown_) return false;
+    renderer_.Present(next_, shown_, window_.PixelSize(), repaint);
     std::swap(next_, shown_);
-    renderer_.Draw(shown_, window_.PixelSize());
     window_.Present(Display::Current().vSyncCount);
     return true;
   }
+
+  /// More than the background.
+  bool ShowsAnything() const { return !shown_.Batches().empty(); }
 
   Bitmap Capture() {
     next_.Build(Scene::Current());
@@ -74,6 +79,7 @@ void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) 
 
   const platform::Lifecycle& lifecycle = platform::Platform::Current().Lifecycle();
   const auto isInBackground = [&] { return lifecycle.IsPausedBy(platform::PauseCause::Window); };
+  bool hasShownAnything = false;
   for (auto lastFrame = Clock::now(); !application.WantsToQuit();) {
     const bool wasInBackground = isInBackground();
     window.PumpEvents(wasInBackground ? kBackgroundWait : 0);
@@ -83,6 +89,7 @@ void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) 
     const double elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
     wasInBackground ? application.Suspend(elapsed) : application.RunFrame(elapsed);
     const bool drew = presenter.Present();
+    if (drew && presenter.ShowsAnything() && !std::exchange(hasShownAnything, true)) log::Info("first frame drawn");
     std::this_thread::sleep_until(now + FrameLength(drew));
   }
 }

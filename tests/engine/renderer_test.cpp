@@ -1,8 +1,14 @@
 #include "engine/draw/renderer.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "drawing_fixture.h"
+#include "engine/draw/image.h"
 
 namespace qf {
 namespace {
@@ -92,6 +98,104 @@ TEST_F(RendererTest, PaintsAFrame) {
     for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(seen[channel], expected[channel], 3) << what;
   }
   EXPECT_TRUE(log::Errors().empty());
+}
+
+// A frame buffer of its own, bound while it lives, that stands for the window.
+class FakeWindow {
+ public:
+  explicit FakeWindow(Vec2 size) : size_(size) {
+    glGenRenderbuffers(1, &surface_);
+    glBindRenderbuffer(GL_RENDERBUFFER, surface_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<int>(size.x), static_cast<int>(size.y));
+    glGenFramebuffers(1, &frame_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface_);
+  }
+  ~FakeWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &frame_);
+    glDeleteRenderbuffers(1, &surface_);
+  }
+
+  void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, frame_); }
+
+  /// Rows upwards, as GL has them.
+  std::vector<Pixel> Read() const {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(size_.x * size_.y));
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    glReadPixels(0, 0, static_cast<int>(size_.x), static_cast<int>(size_.y), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  }
+
+ private:
+  Vec2 size_;
+  unsigned frame_ = 0, surface_ = 0;
+};
+
+// Painting only what changed must give the very picture that painting everything does, frame after frame.
+TEST_F(RendererTest, PresentsOnlyWhatChangedAsIfAllWerePainted) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Node& still = Make(R"(<Image sprite="probe/frame" at="300 600" size="400 200"/>)");
+  Node& moving = Make(R"(<Image sprite="probe/quarters" at="-400 600"/>)");
+  Node& far = Make(R"(<Image sprite="probe/grey" at="300 -700"/>)");
+  Make(R"(<Text at="0 -200" text="Quill" fontSize="120"/>)");
+  const OffscreenContext context;
+  Renderer renderer;
+  const Vec2 size{540, 960};
+  const FakeWindow window(size);
+  DrawList shown, next;
+
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] {
+        moving.SetPosition(moving.Position() + Vec2{37, -11});
+      },
+      [&] {
+        moving.SetLocalRotation(30);
+        far.Get<Image>()->SetColor(Color::Rgb(0x00ff00));
+      },
+      [&] { still.SetActive(false); },  // Fewer quads: all is painted again.
+      [&] {
+        far.SetPosition({-300, -800});
+      },
+  };
+  for (std::size_t step = 0; step < std::size(changes); ++step) {
+    changes[step]();
+    next.Build(Scene::Current());
+    window.Bind();
+    renderer.Present(next, shown, size, false);
+    std::swap(next, shown);
+    const std::vector<Pixel> presented = window.Read();
+
+    Renderer whole;
+    Bitmap expected = whole.Capture(shown, size);
+    std::vector<Pixel> upwards;
+    for (int y = expected.height - 1; y >= 0; --y) {
+      upwards.insert(upwards.end(), expected.pixels.begin() + y * expected.width,
+                     expected.pixels.begin() + (y + 1) * expected.width);
+    }
+    const auto differs = std::ranges::mismatch(presented, upwards);
+    EXPECT_TRUE(differs.in1 == presented.end()) << "step " << step << ": pixel " << (differs.in1 - presented.begin());
+  }
+}
+
+// Where a page's texels are at least twice as small as the window's pixels, its finest level is left out of the
+// texture; its pictures still land in their places in their colours.
+TEST_F(RendererTest, PaintsASmallWindowWithLessDetail) {
+  Make(R"(<Image sprite="probe/quarters" at="0 0" size="800"/>)");
+  const OffscreenContext context;
+  Renderer renderer;
+  const Bitmap frame = renderer.Capture(Build(), {270, 480});
+  const struct {
+    Vec2 at;
+    std::uint32_t rgb;
+  } probes[] = {{{-200, 200}, 0xff0000}, {{200, 200}, 0x00ff00}, {{-200, -200}, 0x0000ff}, {{200, -200}, 0}};
+  for (const auto& [at, rgb] : probes) {
+    const Pixel seen = frame.At(135 + at.x / 4, 240 - at.y / 4);
+    const Pixel expected = ToPixel(Color::Rgb(rgb));
+    for (int channel = 0; channel < 3; ++channel)
+      EXPECT_NEAR(seen[channel], expected[channel], 3) << at.x << " " << at.y;
+  }
 }
 
 }  // namespace

@@ -206,8 +206,8 @@ TEST_F(OffersTest, OnlyTheCurrencyOfferPausesAndEachCallbackRunsOnce) {
   Launch();
   Names heard;
   Listen<ListenType::OnGameTarnwickPaused>(&listener,
-                                           [&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
-  const auto note = [&heard](const char* word) { return [&heard, word] { heard.push_back(word); }; };
+                                           [&](bool paused) { heard.emplace_back(paused ? "pause" : "resume"); });
+  const auto note = [&heard](const char* word) { return [&heard, word] { heard.emplace_back(word); }; };
 
   ui::ShowPopup<ShopGoldOfferPopup>(ShowOfferPopupData{note("gold")});
   CloseAll();

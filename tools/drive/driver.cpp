@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "engine/core/log.h"
 #include "engine/draw/display.h"
@@ -68,7 +69,33 @@ void Driver::Restart() {
   game_.reset();
 }
 
-void Driver::RunFrame() { Game().RunFrame(); }
+void Driver::RunFrame() { RunFrameAfter({}); }
+
+void Driver::RunFrameAfter(const std::function<void()>& work) {
+  if (!measuredList_) {
+    if (work) work();
+    return Game().RunFrame();
+  }
+  const auto threadMilliseconds = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  };
+  std::swap(measuredList_, lastMeasuredList_);
+  const double start = threadMilliseconds();
+  if (work) work();
+  Game().RunFrame();
+  measuredList_->Build(Scene::Current());
+  costs_.milliseconds.push_back(threadMilliseconds() - start);
+  costs_.drawCalls = measuredList_->Batches().size();
+  if (!(*measuredList_ == *lastMeasuredList_)) ++costs_.changed;
+}
+
+void Driver::Measure(bool on) {
+  measuredList_ = on ? std::make_unique<DrawList>() : nullptr;
+  lastMeasuredList_ = on ? std::make_unique<DrawList>() : nullptr;
+  costs_ = {};
+}
 
 void Driver::RunFor(double seconds) {
   for (auto frames = std::llround(seconds / Engine::kFrameTime); frames > 0; --frames) RunFrame();

@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/application.h"
 #include "drive/command.h"
 #include "engine/draw/bitmap.h"
+#include "engine/draw/draw_list.h"
 
 namespace qf::drive {
 
@@ -44,6 +46,18 @@ class Driver {
   void Restart();
 
   void RunFrame();
+  /// Runs a frame that does this first, as the frame's own work.
+  void RunFrameAfter(const std::function<void()>& work);
+  /// While on, each frame's own work (update and draw list, in thread time) and its draw calls are kept.
+  void Measure(bool on);
+  struct FrameCosts {
+    std::vector<double> milliseconds;
+    std::size_t drawCalls = 0;
+    /// Those whose picture differed from the frame before, which a window would draw.
+    int changed = 0;
+  };
+  /// What was kept since the last call.
+  FrameCosts TakeFrameCosts() { return std::exchange(costs_, {}); }
   void RunFor(double seconds);
   /// Runs frames until the condition holds. `what` completes "gave up waiting for".
   void RunUntil(const std::function<bool()>& condition, std::string_view what, double seconds = kPatience);
@@ -72,6 +86,9 @@ class Driver {
   std::vector<std::string> allowedErrors_;
   std::unique_ptr<app::Application> game_;
   std::unique_ptr<Graphics> graphics_;
+  std::unique_ptr<DrawList> measuredList_;
+  std::unique_ptr<DrawList> lastMeasuredList_;
+  FrameCosts costs_;
 };
 
 }  // namespace qf::drive

@@ -59,6 +59,7 @@ void StarsProgress::Init(int currentStar) {
 void StarsProgress::SetDisplay(int currentStar, bool animated) {
   starsText_->SetText(std::to_string(currentStar));
   std::vector<MarkPoint> marks;
+  marks.reserve(giftBoxes_.size());
   for (const StarGiftBox* box : giftBoxes_) marks.push_back(box->Mark());
   const float fill = MilestoneFill(marks, currentStar);
   if (animated) {

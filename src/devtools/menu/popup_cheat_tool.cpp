@@ -90,6 +90,7 @@ class PopupCheatTool : public Component {
   // Whether the popup is done with.
   bool RunMethod(const Command& command) {
     std::vector<Value> values;
+    values.reserve(rows_.size());
     for (const CheatInputParaItem* row : rows_) values.push_back(row->GetParaValue());
     if (values.size() != command.parameters.size()) return false;
     UpdateRecentMethod(command);

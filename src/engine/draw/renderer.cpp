@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
+#include "engine/draw/changed_areas.h"
 #include "engine/draw/rect_math.h"
 #include "engine/draw/sprite.h"
 #include "engine/text/font.h"
@@ -54,6 +55,17 @@ void Clear(Pixel color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Whether any of the batch's quads overlaps the area.
+bool Reaches(const DrawList& list, const DrawList::Batch& batch, const Rect& area) {
+  const auto vertices = list.Vertices().subspan(batch.firstQuad * 4, batch.quadCount * 4);
+  for (std::size_t first = 0; first < vertices.size(); first += 4) {
+    Rect bounds{vertices[first].position, vertices[first].position};
+    for (std::size_t corner = 1; corner < 4; ++corner) bounds = Enclosing(bounds, vertices[first + corner].position);
+    if (bounds.Overlaps(area)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Rect Letterbox(Vec2 canvasSize, Vec2 windowSize) {
@@ -81,6 +93,8 @@ Renderer::Renderer()
 }
 
 Renderer::~Renderer() {
+  glDeleteFramebuffers(1, &keptFrame_);
+  glDeleteRenderbuffers(1, &keptSurface_);
   for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
@@ -94,17 +108,87 @@ void Renderer::Draw(const DrawList& list, Vec2 windowSize) {
 
   const Rect view = Letterbox(list.CanvasSize(), windowSize);
   const Vec2 size = view.Size();
+  // Pages hold one texel for each canvas unit.
+  textures_.SetScale(list.CanvasSize().x / size.x);
+  ExpectPages(list);
   glViewport(view.min.x, view.min.y, size.x, size.y);
   glScissor(view.min.x, view.min.y, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
   Clear(list.Background());
 
+  DrawBatches(list);
+  glDisable(GL_SCISSOR_TEST);
+  textures_.EndFrame();
+}
+
+void Renderer::ExpectPages(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (int i = 0; i < batch.pageCount; ++i) textures_.Expect(*batch.pages[i]);
+    if (batch.masking.shape) textures_.Expect(*batch.masking.shape->page);
+  }
+}
+
+void Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint) {
+  GLint window = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+  const bool isNew = BindKeptPicture(windowSize);
+  if (isNew || repaint || list.CanvasSize() == Vec2{} || !FindChangedAreas(list, shown, changedAreas_)) {
+    Draw(list, windowSize);
+  } else if (!changedAreas_.empty()) {
+    // Canvas units about the middle, y up, to the window's pixels.
+    const Rect view = Letterbox(list.CanvasSize(), windowSize);
+    const Vec2 scale = Quotient(view.Size(), list.CanvasSize());
+    glViewport(view.min.x, view.min.y, view.Size().x, view.Size().y);
+    glEnable(GL_SCISSOR_TEST);
+    const Pixel background = list.Background();
+    glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
+    ExpectPages(list);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Upload(list.Vertices());
+    for (const Rect& area : changedAreas_) {
+      const Vec2 low = view.min + Vec2{(area.min.x + list.CanvasSize().x / 2) * scale.x,
+                                       (area.min.y + list.CanvasSize().y / 2) * scale.y};
+      const Vec2 high = view.min + Vec2{(area.max.x + list.CanvasSize().x / 2) * scale.x,
+                                        (area.max.y + list.CanvasSize().y / 2) * scale.y};
+      const int x = static_cast<int>(std::floor(low.x)), y = static_cast<int>(std::floor(low.y));
+      glScissor(x, y, static_cast<int>(std::ceil(high.x)) - x, static_cast<int>(std::ceil(high.y)) - y);
+      glClear(GL_COLOR_BUFFER_BIT);
+      for (const DrawList::Batch& batch : list.Batches()) {
+        if (Reaches(list, batch, area)) DrawBatch(batch, list.CanvasSize());
+      }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    textures_.EndFrame();
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFrame_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
+  const auto width = static_cast<GLint>(windowSize.x), height = static_cast<GLint>(windowSize.y);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, window);
+}
+
+bool Renderer::BindKeptPicture(Vec2 size) {
+  const bool isNew = !keptFrame_ || size != keptSize_;
+  if (isNew) {
+    glDeleteFramebuffers(1, &keptFrame_);
+    glDeleteRenderbuffers(1, &keptSurface_);
+    glGenRenderbuffers(1, &keptSurface_);
+    glBindRenderbuffer(GL_RENDERBUFFER, keptSurface_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    glGenFramebuffers(1, &keptFrame_);
+    keptSize_ = size;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, keptFrame_);
+  if (isNew) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptSurface_);
+  return isNew;
+}
+
+void Renderer::DrawBatches(const DrawList& list) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Upload(list.Vertices());
   for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, list.CanvasSize());
-  glDisable(GL_SCISSOR_TEST);
-  textures_.EndFrame();
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {

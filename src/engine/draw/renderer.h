@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/draw/bitmap.h"
@@ -25,6 +26,9 @@ class Renderer {
 
   /// Into the bound frame buffer, whose size is given in pixels.
   void Draw(const DrawList& list, Vec2 windowSize);
+  /// Into the bound frame buffer, the window's: paints again only where `list` differs from `shown`, the list that the
+  /// last call presented, into a picture kept for the purpose, and copies that to the window. `repaint` paints all.
+  void Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint);
   /// Into a picture of that size, whatever the size of the window.
   Bitmap Capture(const DrawList& list, Vec2 size);
 
@@ -40,7 +44,12 @@ class Renderer {
   const Program& ProgramFor(const DrawList::Batch& batch);
   Program Link(const Variant& variant) const;
   void Upload(std::span<const DrawList::Vertex> vertices);
+  /// Starts reading the pages that the list needs and that are not on the card yet, all at once.
+  void ExpectPages(const DrawList& list);
+  void DrawBatches(const DrawList& list);
   void DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize);
+  /// Makes the kept picture that size, and binds it for drawing. True when it was made anew.
+  bool BindKeptPicture(Vec2 size);
   void SetMasking(const Program& program, const DrawList::Masking& masking);
 
   std::string vertexSource_, fragmentSource_;
@@ -48,6 +57,9 @@ class Renderer {
   TextureCache textures_;
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::size_t indexedQuads_ = 0;
+  unsigned keptFrame_ = 0, keptSurface_ = 0;
+  Vec2 keptSize_;
+  std::vector<Rect> changedAreas_;
 };
 
 }  // namespace qf::inline engine

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/draw/bitmap.h"
 #include "engine/draw/sprite.h"
 #include "engine/text/font.h"
@@ -20,19 +23,55 @@ void SetFiltering(GLint minifying) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// A page that cannot be read becomes one clear texel, so it is reported once and not in every frame.
-Vec2 UploadPicture(const std::string& file) {
+// Each texel the average of the four beneath it, of premultiplied colours.
+Bitmap HalfSize(const Bitmap& from) {
+  Bitmap to{std::max(1, from.width / 2), std::max(1, from.height / 2)};
+  to.pixels.resize(static_cast<std::size_t>(to.width) * to.height);
+  const auto at = [&](int x, int y) -> const Pixel& {
+    return from.At(std::min(x, from.width - 1), std::min(y, from.height - 1));
+  };
+  for (int y = 0; y < to.height; ++y) {
+    for (int x = 0; x < to.width; ++x) {
+      const Pixel &a = at(2 * x, 2 * y), &b = at(2 * x + 1, 2 * y), &c = at(2 * x, 2 * y + 1),
+                  &d = at(2 * x + 1, 2 * y + 1);
+      Pixel& pixel = to.pixels[static_cast<std::size_t>(y) * to.width + x];
+      for (int channel = 0; channel < 4; ++channel) {
+        pixel[channel] = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+      }
+    }
+  }
+  return to;
+}
+
+}  // namespace
+
+// A page that cannot be read becomes one clear texel, so it is reported once and not in every frame. Made on a worker.
+TextureCache::Picture TextureCache::Prepare(const std::string& file, int leftOutLevels) {
   Bitmap bitmap = LoadPng(file).value_or(Bitmap{1, 1, {Pixel{}}});
+  Picture picture{.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}};
   for (Pixel& pixel : bitmap.pixels) {
     for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  SetFiltering(GL_LINEAR_MIPMAP_NEAREST);
-  return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+  for (int level = 0; level < leftOutLevels; ++level) bitmap = HalfSize(bitmap);
+  picture.levels.push_back(std::move(bitmap));
+  for (int level = leftOutLevels; level < kSmallestMipLevel; ++level) {
+    picture.levels.push_back(HalfSize(picture.levels.back()));
+  }
+  return picture;
 }
+
+Vec2 TextureCache::Upload(const Picture& picture) {
+  for (std::size_t level = 0; level < picture.levels.size(); ++level) {
+    const Bitmap& bitmap = picture.levels[level];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(picture.levels.size()) - 1);
+  SetFiltering(GL_LINEAR_MIPMAP_NEAREST);
+  return picture.size;
+}
+
+namespace {
 
 Vec2 CreateFontSheet() {
   const std::vector<std::uint8_t> blank(Font::kSheetSize * Font::kSheetSize);
@@ -54,10 +93,37 @@ Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
   if (isNew) glGenTextures(1, &texture.name);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture.name);
-  if (isNew) texture.size = isFont ? CreateFontSheet() : UploadPicture(page.file);
+  if (isNew && isFont) texture.size = CreateFontSheet();
+  if (isNew && !isFont) {
+    const auto pending = pending_.find(&page);
+    texture.size = Upload(pending != pending_.end() ? pending->second.get() : Prepare(page.file, leftOutLevels_));
+    if (pending != pending_.end()) pending_.erase(pending);
+  }
   if (isFont) UploadNewGlyphs();
   texture.usedThisFrame = true;
   return texture.size;
+}
+
+void TextureCache::Expect(const TexturePage& page) {
+  if (&page == &kFontSheet || textures_.contains(&page) || pending_.contains(&page)) return;
+  pending_.emplace(&page, std::async(std::launch::async, &Prepare, page.file, leftOutLevels_));
+}
+
+void TextureCache::SetScale(float texelsPerPixel) {
+  int levels = 0;
+  while (levels < kSmallestMipLevel && texelsPerPixel >= 2 * (1 << levels)) ++levels;
+  if (levels == leftOutLevels_) return;
+  leftOutLevels_ = levels;
+  pending_.clear();
+  // The pictures come back at the new detail as they are drawn; the glyphs stay, being drawn at every size.
+  for (auto entry = textures_.begin(); entry != textures_.end();) {
+    if (entry->first == &kFontSheet) {
+      ++entry;
+      continue;
+    }
+    glDeleteTextures(1, &entry->second.name);
+    entry = textures_.erase(entry);
+  }
 }
 
 void TextureCache::UploadNewGlyphs() {

@@ -2,9 +2,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <future>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/draw/bitmap.h"
 
 namespace qf::inline engine {
 
@@ -19,9 +23,14 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
 
+  /// Starts reading a page that is about to be drawn on a worker, so that several are read at once.
+  void Expect(const TexturePage& page);
   /// Returns the page's size in texels.
   Vec2 Bind(const TexturePage& page, int unit);
   void EndFrame();
+  /// How many of a page's texels fall on one pixel of the window. Where two or more do, the finest detail would never
+  /// be seen, and is left out of the graphics card's copy: a quarter of the memory for each level.
+  void SetScale(float texelsPerPixel);
 
   std::size_t PageCount() const { return textures_.size(); }
 
@@ -33,10 +42,21 @@ class TextureCache {
     std::chrono::steady_clock::time_point lastUsed;
   };
 
+  /// A page as the graphics card takes it: premultiplied, with its mipmap levels.
+  struct Picture {
+    Vec2 size;
+    std::vector<Bitmap> levels;
+  };
+
+  static Picture Prepare(const std::string& file, int leftOutLevels);
+  /// Into the bound texture; returns the page's own size, whatever detail was left out.
+  static Vec2 Upload(const Picture& picture);
   void UploadNewGlyphs();
 
   std::unordered_map<const TexturePage*, Texture> textures_;
+  std::unordered_map<const TexturePage*, std::future<Picture>> pending_;
   std::size_t uploadedGlyphs_ = 0;
+  int leftOutLevels_ = 0;
 };
 
 }  // namespace qf::inline engine

@@ -1,5 +1,6 @@
 #include "foundation/startup/scene_loader.h"
 
+#include "engine/core/log.h"
 #include "foundation/scope/container.h"
 #include "foundation/startup/network_status.h"
 
@@ -14,12 +15,14 @@ void SceneLoader::Configure(const Attributes& attributes) {
 }
 
 void SceneLoader::Start() {
+  lastUpdate_ = Time::RealNow() - Time::UnscaledDelta();  // The frame that starts it counts.
   if (auto* presenter = Find<LoadingPresenter>()) presenter->ShowLoadingScreen();
 }
 
 void SceneLoader::Update() {
   if (elapsed_ < loadingTime_) {
-    elapsed_ += Time::Delta();
+    // Real time: the first frames build much, and game time counts a slow frame as a short one.
+    elapsed_ += static_cast<float>(Time::RealNow() - std::exchange(lastUpdate_, Time::RealNow()));
     OnLoadingProgress(elapsed_ / loadingTime_);
   } else {
     const auto* ads = Find<AdsReadiness>();
@@ -38,6 +41,7 @@ void SceneLoader::FinishLoading() {
   auto* reporter = Find<LoadingReporter>();
   if (reporter) reporter->LogFunnelLoadingStart();
   isDone_ = true;
+  log::Info("loading done");
   // A subscriber that fails must not make loading end again in every frame.
   log::Guarded("OnLoadingDone", OnLoadingDone);
   SetEnabled(false);

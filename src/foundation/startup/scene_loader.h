@@ -56,6 +56,7 @@ class SceneLoader : public SingletonBehaviour<SceneLoader> {
   float loadingTime_ = 2.75f;
   float spawnScrollScreensTime_ = 0.25f;
   float elapsed_ = 0;
+  double lastUpdate_ = 0;
   bool isSpawnScrollScreens_ = false;
   bool checkWifi_ = false;
   bool isDone_ = false;

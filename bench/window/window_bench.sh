@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# The game's start-up, memory and idle cost in a real window on a virtual display, beside a bare SDL and GL window of
+# the same size measured in the same run, then what its frames cost on the home page and on the densest shipped board,
+# and the worst frame when a page first opens or a level is built (those from the driver, in thread time).
+#   window_bench.sh BIN_FOLDER [WIDTHxHEIGHT]
+set -euo pipefail
+bin=$1
+size=${2:-540x960}
+here=$(cd "$(dirname "$0")" && pwd)
+assets=$here/../../assets
+readonly settle=3 sample=5 patience=60
+ticks=$(getconf CLK_TCK)
+readonly ticks
+
+command -v Xvfb >/dev/null || { echo "window figures skipped: Xvfb is not installed"; exit 0; }
+command -v xdotool >/dev/null || { echo "window figures skipped: xdotool is not installed"; exit 0; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for ((i = 0; i < patience * 10; ++i)); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { echo "window figures skipped: no virtual display"; exit 0; }
+DISPLAY=":$(tr -d '\n' <"$work/display")"
+export DISPLAY SDL_AUDIODRIVER=dummy
+
+now() { date +%s.%N; }
+# Seconds from START until the log FILE holds TEXT.
+seconds_until() {
+  local start=$1 file=$2 text=$3
+  for ((i = 0; i < patience * 200; ++i)); do
+    grep -q "$text" "$file" 2>/dev/null && { awk -v a="$start" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; return; }
+    sleep 0.005
+  done
+  echo "never"
+}
+rss_mib() { awk '/^VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+# The share of one core that the process and all its threads take over `sample` seconds.
+cpu_percent() {
+  local before after
+  before=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+  sleep $sample
+  after=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+  awk -v t=$((after - before)) -v s=$sample -v k="$ticks" 'BEGIN { printf "%.1f", t * 100 / (s * k) }'
+}
+# What a window manager does when the window is minimised: it marks the window hidden and unmaps it.
+minimise() {
+  xprop -id "$1" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+  xdotool windowunmap "$1"
+}
+window_of() {
+  timeout $patience xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1
+}
+# The window pixel of a button, as the driver places it at the same size: "x y".
+button_place() {
+  { grep -o "\"path\":\"[^\"]*$1\",\"x\":[0-9]*,\"y\":[0-9]*" || true; } | head -n 1 | grep -o '[0-9]*,"y":[0-9]*' |
+    tr -d '"y:' | tr ',' ' ' || true
+}
+click() {
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$1" $2 click 1
+}
+
+# The bare window.
+start=$(now)
+"$bin/quillfen-bare-window" "${size%x*}" "${size#*x}" 2>"$work/bare.log" &
+bare=$!
+pids+=("$bare")
+bare_first=$(seconds_until "$start" "$work/bare.log" "first frame drawn")
+sleep $settle
+bare_rss=$(rss_mib $bare)
+bare_cpu=$(cpu_percent $bare)
+bare_window=$(window_of $bare)
+minimise "$bare_window"
+sleep 1
+bare_hidden_cpu=$(cpu_percent $bare)
+kill $bare
+
+# The game, for a returning player whose next level has no lesson. The popups that greet them depend on the day, so
+# the driver plays alongside on the same files, size and clock, and says where the buttons are.
+player='record UserData {"CurrentLevel":12}'
+printf '%s\n' "$player" | "$bin/quillfen-drive" --data "$work/data" 2>/dev/null
+coproc probe { "$bin/quillfen-drive" --data "$work/probe" --size "$size" --now "$(date +%Y-%m-%dT%H:%M:%S)" 2>/dev/null; }
+pids+=("$probe_PID")
+ask() { printf '%s\n' "$@" >&"${probe[1]}"; }
+answer() {
+  local line=""
+  read -r -t $patience line <&"${probe[0]}" || true
+  echo "$line"
+}
+ask "$player" 'until LoadingScreen' 'until not LoadingScreen'
+
+start=$(now)
+"$bin/quillfen" --data "$work/data" --size "$size" 2>"$work/game.log" &
+game=$!
+pids+=("$game")
+game_first=$(seconds_until "$start" "$work/game.log" "first frame drawn")
+game_loaded=$(seconds_until "$start" "$work/game.log" "loading done")
+game_window=$(window_of $game)
+for ((popup = 0; popup < 8; ++popup)); do
+  ask "wait $settle" 'print ui'
+  sleep $settle
+  screen=$(answer)
+  close=$(button_place 'Popup/[^"]*/Close' <<<"$screen")
+  [[ -n $close ]] || break
+  click "$game_window" "$close"
+  ask "tap $close"
+done
+play=$(button_place '/Play' <<<"$screen")
+sleep $settle
+home_rss=$(rss_mib $game)
+home_cpu=$(cpu_percent $game)
+[[ -n $play ]] || echo "the driver found no Play button on the home page"
+click "$game_window" "$play"
+sleep $settle
+level_rss=$(rss_mib $game)
+level_cpu=$(cpu_percent $game)
+minimise "$game_window"
+sleep 1
+hidden_cpu=$(cpu_percent $game)
+kill $game
+
+# The driver: every page opened in turn and drawn, then the densest board. It draws only at `shot`, so each page is
+# shot to load its pictures as the window would.
+{
+  echo "$player"
+  echo 'until LoadingScreen'
+  echo 'until not LoadingScreen'
+  echo 'dismiss'
+  echo 'shot /dev/null'
+  echo 'print memory'
+  echo 'allow error "was shown without"'
+  echo 'allow error "No usable price"'
+  echo 'measure'
+  for kind in Popup Screen ScrollScreen; do
+    for file in "$assets/Prefabs/UI/$kind"/*.xml; do
+      page=$(basename "$file" .xml)
+      [[ $page == LoadingScreen ]] && continue
+      kind_word=$(tr '[:upper:]' '[:lower:]' <<<"${kind/ScrollScreen/scroll}")
+      echo "show $kind_word $page"
+      echo 'wait 1'
+      echo 'shot /dev/null'
+      [[ $kind == ScrollScreen ]] || echo "hide $kind_word $page"
+    done
+  done
+  echo 'show scroll HomeScrollScreen'
+  echo 'wait 1'
+  echo 'print frames'
+  echo 'print memory'
+} >"$work/pages.play"
+pages=$("$bin/quillfen-drive" --size "$size" "$work/pages.play" 2>"$work/pages.log") ||
+  { echo "opening every page failed:"; tail -n 5 "$work/pages.log"; }
+
+cat >"$work/board.play" <<'EOF'
+record UserData {"CurrentLevel":45}
+until LoadingScreen
+until not LoadingScreen
+dismiss
+measure
+wait 5
+print frames
+tap Play
+until IngameScreen
+wait 1
+solve stored
+wait 6
+print frames
+measure
+wait 5
+print frames
+shot /dev/null
+print memory
+EOF
+board=$("$bin/quillfen-drive" --size "$size" "$work/board.play" 2>"$work/board.log") ||
+  { echo "playing the densest board failed:"; tail -n 5 "$work/board.log"; }
+
+field() { grep -o "\"$1\":[0-9.]*" | head -n 1 | cut -d: -f2; }
+line() { sed -n "$1p" <<<"$2"; }
+
+cat <<EOF
+
+In a ${size} window on a virtual display, software GL        bare window   game
+First frame (s)                                              ${bare_first}    ${game_first}
+Loading done (s; its screen lasts 2.75)                                     ${game_loaded}
+Memory, home page (MiB)                                      ${bare_rss}            ${home_rss}
+Memory, in level 12 (MiB)                                                   ${level_rss}
+CPU, home page at rest (% of a core)                         ${bare_cpu}           ${home_cpu}
+CPU, board at rest (% of a core)                                            ${level_cpu}
+CPU, minimised (% of a core)                                 ${bare_hidden_cpu}           ${hidden_cpu}
+
+The driver, ${size}, thread time of update and draw list       p50 ms   p99 ms   max ms   draw calls   changed frames
+Home page                                                    $(line 1 "$board" | field p50_ms)    $(line 1 "$board" | field p99_ms)    $(line 1 "$board" | field max_ms)    $(line 1 "$board" | field draw_calls)           $(line 1 "$board" | field changed)/$(line 1 "$board" | field frames)
+Densest board (level 45, step 2: 23 plates, 33 holes)        $(line 3 "$board" | field p50_ms)    $(line 3 "$board" | field p99_ms)    $(line 3 "$board" | field max_ms)    $(line 3 "$board" | field draw_calls)           $(line 3 "$board" | field changed)/$(line 3 "$board" | field frames)
+Worst frame building level 45, both steps (ms)                                 $(line 2 "$board" | field max_ms)
+Worst frame opening every page in turn (ms)                                    $(line 2 "$pages" | field max_ms)
+Memory at home, after every page, on the densest board (MiB) $(line 1 "$pages" | field rss_mib), $(line 3 "$pages" | field rss_mib), $(line 4 "$board" | field rss_mib)
+EOF
