@@ -75,8 +75,8 @@ Task<> StarsProgress::BlockWhileFilling(float fill) {
   struct Release {
     std::shared_ptr<int> running;
     ~Release() {
-      if (--*running > 0) return;
-      if (ui::BaseUIManager* manager = ui::BaseUIManager::Instance()) manager->Block(false);
+      // At shutdown the manager may have gone first.
+      if (--*running == 0 && ui::BaseUIManager::HasInstance()) ui::BaseUIManager::Instance()->Block(false);
     }
   };
   ++*runningFills_;
