@@ -201,7 +201,8 @@ CPU, minimised (% of a core)                                 ${bare_hidden_cpu} 
 The driver, ${size}, thread time of update and draw list       p50 ms   p99 ms   max ms   draw calls   changed frames
 Home page                                                    $(line 1 "$board" | field p50_ms)    $(line 1 "$board" | field p99_ms)    $(line 1 "$board" | field max_ms)    $(line 1 "$board" | field draw_calls)           $(line 1 "$board" | field changed)/$(line 1 "$board" | field frames)
 Densest board (level 45, step 2: 23 plates, 33 holes)        $(line 3 "$board" | field p50_ms)    $(line 3 "$board" | field p99_ms)    $(line 3 "$board" | field max_ms)    $(line 3 "$board" | field draw_calls)           $(line 3 "$board" | field changed)/$(line 3 "$board" | field frames)
-Worst frame building level 45, both steps (ms)                                 $(line 2 "$board" | field max_ms)
-Worst frame opening every page in turn (ms)                                    $(line 2 "$pages" | field max_ms)
+                                                             own work, ms   drawn too, ms (wall)
+Worst frame building level 45, both steps                    $(line 2 "$board" | field max_ms)          $(line 2 "$board" | field worst_drawn_ms)
+Worst frame opening every page in turn                       $(line 2 "$pages" | field max_ms)          $(line 2 "$pages" | field worst_drawn_ms)
 Memory at home, after every page, on the densest board (MiB) $(line 1 "$pages" | field rss_mib), $(line 3 "$pages" | field rss_mib), $(line 4 "$board" | field rss_mib)
 EOF

@@ -40,9 +40,11 @@ class Presenter {
   bool Present() {
     if (!window_.IsVisible()) return false;
     next_.Build(Scene::Current());
-    const bool repaint = window_.TakeRepaintRequest();
-    if (!repaint && next_ == shown_) return false;
-    renderer_.Present(next_, shown_, window_.PixelSize(), repaint);
+    repaint_ = window_.TakeRepaintRequest() || repaint_;
+    if (!repaint_ && next_ == shown_) return false;
+    // A frame whose pages are still being read is drawn in a later one.
+    if (!renderer_.Present(next_, shown_, window_.PixelSize(), repaint_)) return false;
+    repaint_ = false;
     std::swap(next_, shown_);
     window_.Present(Display::Current().vSyncCount);
     return true;
@@ -61,6 +63,7 @@ class Presenter {
   Renderer renderer_;
   DrawList shown_;
   DrawList next_;
+  bool repaint_ = false;
 };
 
 }  // namespace

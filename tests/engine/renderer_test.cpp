@@ -4,7 +4,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "drawing_fixture.h"
@@ -163,7 +165,8 @@ TEST_F(RendererTest, PresentsOnlyWhatChangedAsIfAllWerePainted) {
     changes[step]();
     next.Build(Scene::Current());
     window.Bind();
-    renderer.Present(next, shown, size, false);
+    // Its first pages are read on workers meanwhile, and it waits half a second at most.
+    while (!renderer.Present(next, shown, size, false)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::swap(next, shown);
     const std::vector<Pixel> presented = window.Read();
 

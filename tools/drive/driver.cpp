@@ -1,5 +1,8 @@
 #include "drive/driver.h"
 
+#include <GLES3/gl3.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -32,6 +35,29 @@ platform::Instant ParseLocalTime(const std::string& text) {
 struct Driver::Graphics {
   platform::Window window{{.size = {64, 64}, .offscreen = true}};
   Renderer renderer;
+  /// Stands for the window while frames are measured.
+  unsigned frame = 0, surface = 0;
+  Vec2 size;
+
+  void BindWindow(Vec2 windowSize) {
+    if (!frame || size != windowSize) {
+      glDeleteFramebuffers(1, &frame);
+      glDeleteRenderbuffers(1, &surface);
+      glGenRenderbuffers(1, &surface);
+      glBindRenderbuffer(GL_RENDERBUFFER, surface);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<int>(windowSize.x), static_cast<int>(windowSize.y));
+      glGenFramebuffers(1, &frame);
+      glBindFramebuffer(GL_FRAMEBUFFER, frame);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface);
+      size = windowSize;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  }
+
+  ~Graphics() {
+    glDeleteFramebuffers(1, &frame);
+    glDeleteRenderbuffers(1, &surface);
+  }
 };
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {}
@@ -76,23 +102,32 @@ void Driver::RunFrameAfter(const std::function<void()>& work) {
     if (work) work();
     return Game().RunFrame();
   }
-  const auto threadMilliseconds = [] {
+  const auto milliseconds = [](clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
   };
   std::swap(measuredList_, lastMeasuredList_);
-  const double start = threadMilliseconds();
+  const double start = milliseconds(CLOCK_THREAD_CPUTIME_ID), wallStart = milliseconds(CLOCK_MONOTONIC);
   if (work) work();
   Game().RunFrame();
   measuredList_->Build(Scene::Current());
-  costs_.milliseconds.push_back(threadMilliseconds() - start);
+  costs_.milliseconds.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
   costs_.drawCalls = measuredList_->Batches().size();
-  if (!(*measuredList_ == *lastMeasuredList_)) ++costs_.changed;
+  if (*measuredList_ == *lastMeasuredList_) return;
+  ++costs_.changed;
+  // A rehearsal runs in a forked copy of the process, which has the GL context but not its threads.
+  if (getpid() != measuringProcess_) return;
+  if (!graphics_) graphics_ = std::make_unique<Graphics>();
+  graphics_->BindWindow(options_.size);
+  graphics_->renderer.Present(*measuredList_, *lastMeasuredList_, options_.size, false);
+  glFinish();
+  costs_.worstDrawnMilliseconds = std::max(costs_.worstDrawnMilliseconds, milliseconds(CLOCK_MONOTONIC) - wallStart);
 }
 
 void Driver::Measure(bool on) {
   measuredList_ = on ? std::make_unique<DrawList>() : nullptr;
+  measuringProcess_ = getpid();
   lastMeasuredList_ = on ? std::make_unique<DrawList>() : nullptr;
   costs_ = {};
 }

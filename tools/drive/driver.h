@@ -48,13 +48,16 @@ class Driver {
   void RunFrame();
   /// Runs a frame that does this first, as the frame's own work.
   void RunFrameAfter(const std::function<void()>& work);
-  /// While on, each frame's own work (update and draw list, in thread time) and its draw calls are kept.
+  /// While on, each frame's own work (update and draw list, in thread time) and its draw calls are kept, and the
+  /// frames that changed are drawn as a window would, off screen.
   void Measure(bool on);
   struct FrameCosts {
     std::vector<double> milliseconds;
     std::size_t drawCalls = 0;
     /// Those whose picture differed from the frame before, which a window would draw.
     int changed = 0;
+    /// Of the drawn frames, in wall time, from the update to the finished picture.
+    double worstDrawnMilliseconds = 0;
   };
   /// What was kept since the last call.
   FrameCosts TakeFrameCosts() { return std::exchange(costs_, {}); }
@@ -89,6 +92,7 @@ class Driver {
   std::unique_ptr<DrawList> measuredList_;
   std::unique_ptr<DrawList> lastMeasuredList_;
   FrameCosts costs_;
+  int measuringProcess_ = 0;
 };
 
 }  // namespace qf::drive

@@ -10,7 +10,7 @@ export TZ=UTC
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-items='{"Type":"Coin","Amount":1250},{"Type":"Gold","Amount":12},{"Type":"Silver","Amount":5},{"Type":"Screwdriver","Amount":2},{"Type":"Hammer","Amount":1},{"Type":"Drill","Amount":3},{"Type":"Reset","Amount":1},{"Type":"Undo","Amount":4}'
+items='{"Type":"Coin","Amount":1250},{"Type":"Gold","Amount":12},{"Type":"Silver","Amount":5},{"Type":"Screwdriver","Amount":2},{"Type":"Drill","Amount":3},{"Type":"Reset","Amount":1},{"Type":"Undo","Amount":4}'
 heading() {  # $1: banner or nobanner
   local owned=$items
   [[ $1 == nobanner ]] && owned+=',{"Type":"RemoveAds","Amount":1}'

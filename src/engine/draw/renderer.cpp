@@ -21,6 +21,8 @@ namespace {
 using Vertex = DrawList::Vertex;
 
 constexpr int kMaskUnit = DrawList::kMaxTextures;
+// Beyond this a frame is drawn even if it must wait for its pages: a picture late by a few frames is better than none.
+constexpr std::chrono::milliseconds kLongestWaitForPages{500};
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 // How much a glyph's distance value changes across the whole font sheet.
 constexpr float kGlyphFieldSlope = Font::kSheetSize / (2.f * Font::kSpreadPixels);
@@ -121,14 +123,26 @@ void Renderer::Draw(const DrawList& list, Vec2 windowSize) {
   textures_.EndFrame();
 }
 
-void Renderer::ExpectPages(const DrawList& list) {
+bool Renderer::ExpectPages(const DrawList& list) {
+  bool isReady = true;
   for (const DrawList::Batch& batch : list.Batches()) {
-    for (int i = 0; i < batch.pageCount; ++i) textures_.Expect(*batch.pages[i]);
-    if (batch.masking.shape) textures_.Expect(*batch.masking.shape->page);
+    for (int i = 0; i < batch.pageCount; ++i) isReady = textures_.Expect(*batch.pages[i]) && isReady;
+    if (batch.masking.shape) isReady = textures_.Expect(*batch.masking.shape->page) && isReady;
   }
+  return isReady;
 }
 
-void Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint) {
+bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint) {
+  // A frame whose pages are still being read waits for them, a little, and the window keeps the last picture meanwhile,
+  // so that opening a page costs no long frame.
+  textures_.SetScale(list.CanvasSize().x / Letterbox(list.CanvasSize(), windowSize).Size().x);
+  const auto now = std::chrono::steady_clock::now();
+  if (!ExpectPages(list)) {
+    if (!waitingSince_) waitingSince_ = now;
+    if (now - *waitingSince_ < kLongestWaitForPages) return false;
+  }
+  waitingSince_.reset();
+
   GLint window = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
   const bool isNew = BindKeptPicture(windowSize);
@@ -166,6 +180,7 @@ void Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   const auto width = static_cast<GLint>(windowSize.x), height = static_cast<GLint>(windowSize.y);
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, window);
+  return true;
 }
 
 bool Renderer::BindKeptPicture(Vec2 size) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,7 +30,8 @@ class Renderer {
   void Draw(const DrawList& list, Vec2 windowSize);
   /// Into the bound frame buffer, the window's: paints again only where `list` differs from `shown`, the list that the
   /// last call presented, into a picture kept for the purpose, and copies that to the window. `repaint` paints all.
-  void Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint);
+  /// False, having drawn nothing, while pages that the list needs are still being read.
+  bool Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint);
   /// Into a picture of that size, whatever the size of the window.
   Bitmap Capture(const DrawList& list, Vec2 size);
 
@@ -44,8 +47,9 @@ class Renderer {
   const Program& ProgramFor(const DrawList::Batch& batch);
   Program Link(const Variant& variant) const;
   void Upload(std::span<const DrawList::Vertex> vertices);
-  /// Starts reading the pages that the list needs and that are not on the card yet, all at once.
-  void ExpectPages(const DrawList& list);
+  /// Starts reading the pages that the list needs and that are not on the card yet, all at once. True when all can be
+  /// bound without waiting.
+  bool ExpectPages(const DrawList& list);
   void DrawBatches(const DrawList& list);
   void DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize);
   /// Makes the kept picture that size, and binds it for drawing. True when it was made anew.
@@ -60,6 +64,7 @@ class Renderer {
   unsigned keptFrame_ = 0, keptSurface_ = 0;
   Vec2 keptSize_;
   std::vector<Rect> changedAreas_;
+  std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
 
 }  // namespace qf::inline engine

@@ -104,9 +104,13 @@ Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
   return texture.size;
 }
 
-void TextureCache::Expect(const TexturePage& page) {
-  if (&page == &kFontSheet || textures_.contains(&page) || pending_.contains(&page)) return;
-  pending_.emplace(&page, std::async(std::launch::async, &Prepare, page.file, leftOutLevels_));
+bool TextureCache::Expect(const TexturePage& page) {
+  if (&page == &kFontSheet || textures_.contains(&page)) return true;
+  auto pending = pending_.find(&page);
+  if (pending == pending_.end()) {
+    pending = pending_.emplace(&page, std::async(std::launch::async, &Prepare, page.file, leftOutLevels_)).first;
+  }
+  return pending->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void TextureCache::SetScale(float texelsPerPixel) {

@@ -23,8 +23,9 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
 
-  /// Starts reading a page that is about to be drawn on a worker, so that several are read at once.
-  void Expect(const TexturePage& page);
+  /// Starts reading a page that is about to be drawn on a worker, so that several are read at once. True once it can
+  /// be bound without waiting.
+  bool Expect(const TexturePage& page);
   /// Returns the page's size in texels.
   Vec2 Bind(const TexturePage& page, int unit);
   void EndFrame();

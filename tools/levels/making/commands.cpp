@@ -40,32 +40,6 @@ Others OthersThan(int level, int step) {
   return others;
 }
 
-const FeatureInfo& FeatureNamed(std::string_view name) {
-  const auto* info = std::ranges::find(kFeatures, name, &FeatureInfo::name);
-  if (info == kFeatures.end()) throw std::runtime_error(fmt::format("no feature is called '{}'", name));
-  return *info;
-}
-
-Recipe WithFeatures(Recipe recipe, const std::vector<std::string>& names, const std::vector<std::string>& omitted) {
-  for (const std::string& name : names) {
-    const FeatureInfo& info = FeatureNamed(name);
-    if (recipe.level <= info.debut) throw std::runtime_error(fmt::format("the {} comes later", name));
-    if (!recipe.Has(info.feature)) recipe.features.push_back(info.feature);
-  }
-  for (const std::string& name : omitted) {
-    const FeatureInfo& info = FeatureNamed(name);
-    if (recipe.level == info.debut) throw std::runtime_error(fmt::format("level {} shows the {}", info.debut, name));
-    std::erase(recipe.features, info.feature);
-  }
-  // The two bombs are never on one board.
-  if (recipe.Has(Feature::MoveBomb) && recipe.Has(Feature::TimerBomb)) {
-    const std::string_view timer = std::ranges::find(kFeatures, Feature::TimerBomb, &FeatureInfo::feature)->name;
-    const bool isTimerAsked = std::ranges::count(names, timer) > 0;
-    std::erase(recipe.features, isTimerAsked ? Feature::MoveBomb : Feature::TimerBomb);
-  }
-  return recipe;
-}
-
 /// Makes the level's steps; `maker` avoids the boards it was told of and those it made before.
 StoredLevel MakeOnce(int level, const MakeOptions& options, const MotifBook& book, Maker& maker, Random& random) {
   Others others = OthersThan(level, options.step);

@@ -22,6 +22,8 @@ constexpr int kGames = 24;
 constexpr int kEnoughSolutions = 5;
 /// A solution may wait for the plates to rest before one move in this many.
 constexpr int kMovesPerPatientMove = 10;
+/// Games of a random player, to measure a step whose recipe bounds the wins, and one whose recipe does not.
+constexpr int kBoundedRandomGames = 80;
 constexpr int kRandomGames = 10;
 /// A board may have a quarter fewer plates than asked, up to this many.
 constexpr int kMaxPlateMiss = 6;
@@ -133,7 +135,8 @@ std::optional<Solution> Maker::Solve(const Step& step, const Solution& opening) 
 
 int Maker::RandomWinPercent(const Step& step, const Recipe& recipe, const Solution& solution) {
   const int seconds = TimeLimit(recipe.isHard, prover_.Try(step, solution, Prover::kSlowTrial).seconds);
-  return prover_.RandomWinPercent(step, seconds, kRandomGames * (recipe.minRandomPercent > 0 ? 5 : 1), random_);
+  const bool isBounded = recipe.minRandomPercent > 0 || recipe.maxRandomPercent < 100;
+  return prover_.RandomWinPercent(step, seconds, isBounded ? kBoundedRandomGames : kRandomGames, random_);
 }
 
 void Maker::SetFuses(Step& step, const Solution& solution) {
