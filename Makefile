@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: build run test bench soak fuzz screenshots format packages
+.PHONY: build run test bench soak fuzz tidy screenshots sweep format packages
 
 build: packages
 	cmake --preset $(PRESET)
@@ -23,13 +23,18 @@ bench: build
 	$(BUILD)/bin/quillfen-bench
 	bench/window/window_bench.sh $(BUILD)/bin
 
-# 24 game-hours of random play over 48 seeds, 1,000 kills and hostile values in every remote key and saved record, under the address and undefined-behaviour sanitizers.
+# 24 game-hours of random play over 48 seeds, 1,000 kills and hostile values in every remote key and saved record, under the
+# address and undefined-behaviour sanitizers; then the save worker's tests under the thread sanitizer.
 soak: packages
 	cmake --preset sanitize
 	cmake --build build-sanitize --target quillfen-drive
 	tests/soak/soak.sh build-sanitize/bin/quillfen-drive 30 48
 	tests/soak/kills.sh build-sanitize/bin/quillfen-drive 1000
 	tests/soak/hostile.sh build-sanitize/bin/quillfen-drive 300
+	cmake --preset thread
+	cmake --build build-thread --target foundation_tests platform_tests
+	TSAN_OPTIONS=halt_on_error=1 build-thread/bin/foundation_tests --gtest_filter='DataSaver*:FileSecurity*'
+	TSAN_OPTIONS=halt_on_error=1 build-thread/bin/platform_tests
 
 # Coverage-guided fuzzing of what comes from outside, FUZZ_SECONDS for each target.
 FUZZ_SECONDS ?= 300
@@ -39,10 +44,22 @@ fuzz: packages
 	cmake --build build-fuzz --target fuzz_saved_records fuzz_level_records fuzz_remote_values fuzz_time_reply
 	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
+# clang-tidy with the checks of .clang-tidy over every C++ file of the build; it fails on any warning.
+tidy: build
+	@tools/install-packages.sh packages-tidy.txt
+	tools/tidy.sh
+
 screenshots: packages
 	cmake --preset release
 	cmake --build build --target quillfen-drive
 	tools/screenshots.sh build/bin/quillfen-drive docs/images/screenshots.png
+
+# Every screen, popup and page at two heights, with and without the advert banner, in SWEEP_DIR.
+SWEEP_DIR ?= build/sweep
+sweep: packages
+	cmake --preset release
+	cmake --build build --target quillfen-drive
+	tools/sweep/sweep.sh build/bin/quillfen-drive $(SWEEP_DIR)
 
 format: packages
 	tools/format.sh

@@ -12,6 +12,7 @@
 #include "foundation/records/game_config.h"
 #include "gameplay/board/data/level_model.h"
 #include "record_rules.h"
+#include "world.h"
 #include "screens/out_of_moves/out_of_moves_event_config.h"
 #include "services/analytics/analytics_config.h"
 #include "store/ads/ads_config.h"
@@ -33,6 +34,7 @@ Reader ReaderOf(Record& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static fuzz::World world;
   static gameplay::LevelConfigWrapper timeTable;
   static const std::vector<Reader> readers = {
       ReaderOf(GameConfig::Shared()),

@@ -8,6 +8,7 @@
 
 #include "foundation/records/data_type.h"
 #include "record_rules.h"
+#include "world.h"
 
 using namespace qf;
 
@@ -24,6 +25,7 @@ std::vector<ZKDataAsset*> SavedRecords() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static fuzz::World world;
   static const std::vector<ZKDataAsset*> records = SavedRecords();
   const fuzz::Input input(data, size);
   ZKDataAsset& record = *records[input.choice % records.size()];

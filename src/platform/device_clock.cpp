@@ -13,7 +13,7 @@ Instant DeviceClock::UtcNow() const {
   return base + std::chrono::round<microseconds>(advanced_);
 }
 
-void DeviceClock::Advance(double elapsed) { advanced_ += std::chrono::duration<double>(elapsed); }
+void DeviceClock::Advance(double seconds) { advanced_ += std::chrono::duration<double>(seconds); }
 
 seconds DeviceClock::LocalOffsetAt(Instant instant) {
   const std::time_t time = std::chrono::floor<seconds>(instant).time_since_epoch().count();

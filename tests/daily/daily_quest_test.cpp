@@ -117,6 +117,15 @@ TEST_F(DailyQuestTest, TheStarBarBlocksTouchesOnlyWhileItIsSeenToMove) {
   RunFor(1);
   quests.AddQuestCount(QuestType::UseBoosters);
   EXPECT_FALSE(IsBlocking());
+
+  // A bar destroyed in the middle of its fill takes the block with it.
+  DailyActivitiesPopup& again = OpenQuests();
+  Win();
+  RunFor(0.3);
+  ASSERT_TRUE(IsBlocking());
+  again.GetNode().Destroy();
+  RunFor(0.1);
+  EXPECT_FALSE(IsBlocking());
 }
 
 TEST_F(DailyQuestTest, AnIncompleteConfigurationIsLoggedOnceAndCostsThePlayerNothing) {

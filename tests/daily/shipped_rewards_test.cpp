@@ -24,7 +24,8 @@ void ExpectEachKindOnce(const Json& value, const std::string& where) {
       EXPECT_TRUE(kinds.insert(item["Type"].dump()).second) << item["Type"] << " in " << where;
   }
   if (value.is_structured()) {
-    for (const auto& [key, child] : value.items()) ExpectEachKindOnce(child, where + '/' + key);
+    for (const auto& [key, child] : value.items())
+      ExpectEachKindOnce(child, std::string(where).append("/").append(key));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "daily/quests/daily_quest_manager.h"
 #include "devtools/command.h"
 #include "devtools/design/level_claimed_coin.h"
 #include "devtools/menu/cheat_input_para_item.h"
@@ -61,6 +62,38 @@ TEST_F(DeveloperCommands, QuittingWaitsForItsSaves) {
   Call("SaveAndQuit");
   EXPECT_TRUE(game->WantsToQuit());
   EXPECT_THAT(RecordFile(DataType::UserData).Read(), ::testing::ContainsRegex(R"("CurrentLevel": ?2)"));
+}
+
+TEST_F(DeveloperCommands, WithoutABoardTheLevelStaysAtOneOrMore) {
+  const struct {
+    std::string_view command;
+    std::vector<Value> values;
+    int level;
+  } steps[] = {
+      {"SET_LEVEL", {0}, 1}, {"PREV_LEVEL", {}, 1}, {"SET_LEVEL", {-5}, 1},
+      {"NEXT_LEVEL", {}, 2}, {"SET_LEVEL", {7}, 7},
+  };
+  for (const auto& step : steps) {
+    Call(step.command, step.values);
+    EXPECT_EQ(UserData::Shared().CurrentLevel, step.level) << step.command;
+  }
+}
+
+TEST_F(DeveloperCommands, AQuestResetStartsEveryQuestOfTheDayAgain) {
+  daily::DailyQuestManager& quests = *daily::DailyQuestManager::Instance();
+  ASSERT_FALSE(quests.QuestConfigItems().empty());
+  Call("QUEST_COMPLETE_ALL");
+  const int first = quests.QuestConfigItems().front().QuestIndex;
+  ASSERT_TRUE(quests.IsCompletedQuest(first));
+  quests.ClaimQuest(first);
+  ASSERT_GT(quests.Stars(), 0);
+
+  Call("QUEST_RESET");
+  EXPECT_EQ(quests.Stars(), 0);
+  for (const auto& quest : quests.QuestConfigItems()) {
+    EXPECT_EQ(quests.GetQuestCount(quest.QuestIndex), 0) << quest.QuestIndex;
+    EXPECT_FALSE(quests.IsClaimedQuest(quest.QuestIndex)) << quest.QuestIndex;
+  }
 }
 
 TEST_F(DeveloperCommands, AScreenshotIsNamedAfterSizeLevelAndDate) {

@@ -127,6 +127,22 @@ TEST_F(RaceTest, AWinPaysOnceAndThePaceTablesTakeTurns) {
   }
 }
 
+TEST_F(RaceTest, TheRaceThatEndedShowsItsResultWhileTheOtherRuns) {
+  WriteScrewRace({"500", "500", "500", "500"});
+  Start();
+  Join(Screw());
+  Join(Sky());
+  WinLevels(2);
+  EXPECT_FALSE(Races().IsEndRaceEvent());
+  WinLevels(1);
+  EXPECT_EQ(Sky().State(), RaceState::Win);
+  EXPECT_EQ(Screw().State(), RaceState::Racing);
+  EXPECT_TRUE(Races().IsEndRaceEvent());
+  EXPECT_EQ(Races::FirstEnded(), &Sky());
+  WinLevels(6);
+  EXPECT_EQ(Races::FirstEnded(), &Screw());
+}
+
 TEST_F(RaceTest, TheAnnouncerReportsEachPointOnceAndStopsWithTheRace) {
   WriteScrewRace({"2", "3", "500", "600"});
   Start();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -41,7 +42,7 @@ class RuntimeTest : public testing::Test {
     }
   }
 
-  void RunFor(double seconds) { RunFrames(static_cast<int>(seconds / Engine::kFrameTime + 0.5)); }
+  void RunFor(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / Engine::kFrameTime))); }
 
   template <class T, class... Args>
   static T& Add(Args... args) {

@@ -76,6 +76,18 @@ TEST_F(InventoryTest, SpendingIgnoresAnEmptyEntryButHasNoFloor) {
   EXPECT_FALSE(inventory_.CanUseItem(ItemType::Coin));
 }
 
+TEST_F(InventoryTest, ANegativeRewardIsRefusedAloud) {
+  inventory_.SetItem(ItemType::Coin, 20);
+  const int hammers = inventory_.GetAmountItem(ItemType::Hammer);
+  Story();
+  inventory_.Claim({{ItemType::Coin, -7}, {ItemType::Hammer, -1}}, kSource);
+  EXPECT_EQ(inventory_.GetAmountItem(ItemType::Coin), 20);
+  EXPECT_EQ(inventory_.GetAmountItem(ItemType::Hammer), hammers);
+  EXPECT_EQ(Story(), "save; ");
+  EXPECT_EQ(log::Errors().size(), 2u);
+  log::Clear();
+}
+
 TEST_F(InventoryTest, AHugeBalanceDoesNotWrap) {
   inventory_.SetItem(ItemType::Coin, INT_MAX - 1);
   inventory_.Claim(ItemType::Coin, 100, kSource);

@@ -156,5 +156,21 @@ TEST(Curriculum, TeachesEachFeatureAloneEarlyAndGrowsTheHardSteps) {
   EXPECT_GE(most, 30);
 }
 
+TEST(Curriculum, AddsAndLeavesOutFeaturesByNameAndKeepsTheBombsApart) {
+  const Recipe plain = RecipeFor(120, true);
+  const Recipe timed = WithFeatures(plain, {"timer bomb", "ice"}, {});
+  EXPECT_TRUE(timed.Has(Feature::TimerBomb) && timed.Has(Feature::Ice));
+  const Recipe counted = WithFeatures(timed, {"move bomb"}, {"ice"});
+  EXPECT_TRUE(counted.Has(Feature::MoveBomb));
+  EXPECT_FALSE(counted.Has(Feature::TimerBomb) || counted.Has(Feature::Ice));
+  for (const auto& [names, omitted] :
+       std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{{{"laser"}, {}}, {{}, {"laser"}}}) {
+    EXPECT_THROW(WithFeatures(plain, names, omitted), std::runtime_error);
+  }
+  EXPECT_THROW(WithFeatures(RecipeFor(30, true), {"chain"}, {}), std::runtime_error);
+  EXPECT_THROW(WithFeatures(RecipeFor(31, false), {}, {"chain"}), std::runtime_error);
+  EXPECT_FALSE(WithFeatures(RecipeFor(31, true), {}, {"chain"}).Has(Feature::Chain));
+}
+
 }  // namespace
 }  // namespace qf::levels

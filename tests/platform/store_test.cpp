@@ -29,7 +29,7 @@ class StoreTest : public test::PlatformTest {
       transactionId = transaction.product.transactionId;
     });
     Shop().PurchaseFailed.Connect(&owner, [this](const Product&, const PurchaseFailure& failure) {
-      heard.push_back(boost::describe::enum_to_string(failure.reason, ""));
+      heard.emplace_back(boost::describe::enum_to_string(failure.reason, ""));
     });
     Shop().Initialize({{"gold"}, {"no_ads", ProductType::NonConsumable}, {"unlisted"}});
     RunFrames(5);

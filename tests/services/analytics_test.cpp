@@ -60,6 +60,7 @@ TEST_F(AnalyticsTest, BuildersKeepTheirNamesOrderAndTypes) {
       " ad_platform='local' value=0.25 currency='USD' ad_format='banner' "
       "ad_unit_name='secret-unit' ad_source='net' precision='exact'";
   const std::vector<std::string> expected = {
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one event, split to fit
       "level_start level_name=3 level='3' level_mode='DailyChallenge' level_number=3 value=3 "
       "play_mode='DailyChallenge'",
       "level_up level='8' level_name=8 level_mode='Default' level_number=8 value=8 play_mode='Default'",

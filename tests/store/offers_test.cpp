@@ -1,6 +1,7 @@
 #include "foundation/bus/event_bus.h"
 #include "foundation/clock/world_time_api.h"
 #include "foundation/records/game_config.h"
+#include "foundation/records/player_profile_data.h"
 #include "foundation/records/user_data.h"
 #include "foundation/scope/container.h"
 #include "gameplay/control/game_manager.h"
@@ -169,6 +170,21 @@ TEST_F(OffersTest, AHolidayPurchaseGrantsTheNextStepThatThePlayerLacks) {
   EXPECT_EQ(granted.size(), 2u);
 }
 
+TEST_F(OffersTest, TheCardSellsThePackageThatTheButtonIsShownFor) {
+  std::vector<HolidayOfferPackage>& packages = ShopConfig::Shared().holidayOfferConfig.packages;
+  const auto noel = std::ranges::find(packages, HolidayOfferType::Noel, &HolidayOfferPackage::holidayOfferType);
+  const std::string onSale = noel->productId;
+  HolidayOfferPackage given = *noel;
+  given.productId = onSale + ".given";
+  given.avatarRewards = {{.avatar = 2, .frame = 2}};
+  packages.insert(noel, given);
+  Launch();
+
+  PlayerProfileData::Shared().avatarsUnlocked.push_back(2);
+  EXPECT_TRUE(HolidayOfferManager::IsEventActive(HolidayOfferType::Noel));
+  EXPECT_EQ(HolidayOfferManager::FindActivePackage(HolidayOfferType::Noel)->productId, onSale);
+}
+
 TEST_F(OffersTest, EveryCardOpensAndAKindWithoutOneCloses) {
   for (auto& package : ShopConfig::Shared().holidayOfferConfig.packages) package.active = true;
   std::vector<SaleOfferPackage>& sales = ShopConfig::Shared().saleOffersConfig.packages;
@@ -206,8 +222,8 @@ TEST_F(OffersTest, OnlyTheCurrencyOfferPausesAndEachCallbackRunsOnce) {
   Launch();
   Names heard;
   Listen<ListenType::OnGameTarnwickPaused>(&listener,
-                                           [&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
-  const auto note = [&heard](const char* word) { return [&heard, word] { heard.push_back(word); }; };
+                                           [&](bool paused) { heard.emplace_back(paused ? "pause" : "resume"); });
+  const auto note = [&heard](const char* word) { return [&heard, word] { heard.emplace_back(word); }; };
 
   ui::ShowPopup<ShopGoldOfferPopup>(ShowOfferPopupData{note("gold")});
   CloseAll();

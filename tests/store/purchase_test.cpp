@@ -113,6 +113,25 @@ TEST_F(PurchaseTest, AnAdvertPackOnTheProductListIsSkipped) {
   EXPECT_THAT(TextsIn("Tickets"), ElementsAre("Tickets", "Gold tickets", "x5", "$1.99"));
 }
 
+TEST_F(PurchaseTest, ALineOfARemoteCatalogueThatWouldTakeFromThePlayerIsNotGranted) {
+  Local().remoteAnswer["shop_config"] = fmt::format(
+      R"({{"itemsPackages":{{"packages":[{{"productId":"{}","active":true,"items":[{{"Type":"Gold","Amount":5}},)"
+      R"({{"Type":"Coin","Amount":-7}}]}}]}},"removeAds1HPackage":{{"items":[{{"Type":"Coin","Amount":-7}},)"
+      R"({{"Type":"Screwdriver","Amount":2}}]}}}})",
+      kGoldPack);
+  OpenStore();
+  const int coins = Amount(ItemType::Coin);
+  const int screwdrivers = Amount(ItemType::Screwdriver);
+
+  Buy(kGoldPack);
+  EXPECT_EQ(Scene::Canvas().Find("BuyOfferSuccessPopup/Rewards")->ChildCount(), 1);
+  Buy(ShopManager::Instance()->RemoveAds1HProductId());
+  EXPECT_EQ(Amount(ItemType::Gold), 5);
+  EXPECT_EQ(Amount(ItemType::Screwdriver), screwdrivers + 2);
+  EXPECT_EQ(Amount(ItemType::Coin), coins);
+  EXPECT_TRUE(Logged("would take 7 Coin away"));
+}
+
 TEST(ProductName, FitsAnEventName) {
   const std::string longTitle(26, 'x');
   const std::tuple<std::string, std::string, std::string> cases[] = {

@@ -41,6 +41,7 @@ bool IsLarge(const SpriteSource& sprite) {
 // As many of the sprites as fit a square of that side.
 Page Fill(const std::vector<const SpriteSource*>& sprites, int side) {
   std::vector<stbrp_rect> rects;
+  rects.reserve(sprites.size());
   for (const auto* sprite : sprites) {
     rects.push_back({.w = sprite->pixelWidth + 2 * kBorder, .h = sprite->pixelHeight + 2 * kBorder});
   }

@@ -63,7 +63,7 @@ std::vector<std::string> TakePlacements(Node element) {
     std::vector<std::string> product;
     for (const auto& outer : outers) {
       for (const auto& inner : placements)
-        product.push_back(inner.empty() ? outer : outer.empty() ? inner : outer + " " + inner);
+        product.push_back(inner.empty() ? outer : outer.empty() ? inner : std::string(outer).append(" ").append(inner));
     }
     placements = std::move(product);
   };

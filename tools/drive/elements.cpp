@@ -139,7 +139,7 @@ std::string PathFromElement(const Node& node) {
   // Names from the top down, as a place is written in a script.
   std::string path = node.Name();
   for (const Node* outer = node.Parent(); outer && outer != top; outer = outer->Parent())
-    path = outer->Name() + "/" + path;
+    path.insert(0, "/").insert(0, outer->Name());
   return path;
 }
 

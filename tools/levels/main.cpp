@@ -68,6 +68,8 @@ int Run(int argc, char** argv) {
   for (auto* command : {sheet, motifs}) command->add_option("-o,--output", file);
   check->add_flag("--collection", isCollectionOnly, "Check only what holds of the levels together");
   make->add_option("--motif", options.motif);
+  make->add_option("--with", options.features, "A feature to add, such as \"move bomb\"");
+  make->add_option("--without", options.omitted, "A feature of the recipe to leave out");
   int games = 40;
   measure->add_option("--games", games)->check(CLI::PositiveNumber);
   motifs->add_option("names", words);

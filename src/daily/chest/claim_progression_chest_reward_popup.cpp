@@ -14,8 +14,12 @@ constexpr float kJumpPower = 500;
 constexpr float kJumpTime = 0.4f;
 constexpr float kJumpGap = 0.28f;
 constexpr float kClaimScaleTime = 0.25f;
+// One row of up to three; more rewards go in rows of four, smaller and closer, that stay between the title and the lid.
 constexpr std::size_t kCellsInRow = 3;
 constexpr Vec2 kCellPitch{310, 280};
+constexpr std::size_t kCellsInFullRow = 4;
+constexpr Vec2 kFullCellPitch{250, 240};
+constexpr float kFullCellScale = 0.85f;
 
 }  // namespace
 
@@ -79,7 +83,7 @@ Task<> ClaimProgressionChestRewardPopup::AnimateRewardItemUI(Vec2 start) {
   Tween lastJump;
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     cells_[i]->SetPosition(start);
-    tween::Scale(cells_[i], 1, kJumpTime).Ease(Ease::OutBack);
+    tween::Scale(cells_[i], CellScale(), kJumpTime).Ease(Ease::OutBack);
     lastJump = tween::LocalJump(cells_[i], LandingPlace(i), kJumpPower, 1, kJumpTime).Ease(Ease::InOutSine);
     co_await Delay(kJumpGap);
   }
@@ -88,11 +92,19 @@ Task<> ClaimProgressionChestRewardPopup::AnimateRewardItemUI(Vec2 start) {
   tween::Scale(claimBtn_, 1, kClaimScaleTime).From(Vec2{}).Ease(Ease::OutBack);
 }
 
-// Rows of three, each centred; a further row lands below the one before, so that no reward hides another.
+bool ClaimProgressionChestRewardPopup::HasFullRows() const { return cells_.size() > kCellsInRow; }
+
+float ClaimProgressionChestRewardPopup::CellScale() const { return HasFullRows() ? kFullCellScale : 1; }
+
+// Rows centred on the holder, each row centred in itself, so that no reward hides another or the chest.
 Vec2 ClaimProgressionChestRewardPopup::LandingPlace(std::size_t index) const {
-  const std::size_t row = index / kCellsInRow;
-  const std::size_t inRow = std::min(kCellsInRow, cells_.size() - row * kCellsInRow);
-  return Vec2{index % kCellsInRow - (inRow - 1) / 2.0f, -static_cast<float>(row)} * kCellPitch;
+  const std::size_t perRow = HasFullRows() ? kCellsInFullRow : kCellsInRow;
+  const Vec2 pitch = HasFullRows() ? kFullCellPitch : kCellPitch;
+  const std::size_t rows = (cells_.size() + perRow - 1) / perRow;
+  const std::size_t row = index / perRow;
+  const std::size_t inRow = std::min(perRow, cells_.size() - row * perRow);
+  const float column = static_cast<float>(index % perRow) - (static_cast<float>(inRow) - 1) / 2;
+  return Vec2{column, (static_cast<float>(rows) - 1) / 2 - static_cast<float>(row)} * pitch;
 }
 
 }  // namespace qf::daily

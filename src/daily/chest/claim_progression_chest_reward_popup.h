@@ -35,6 +35,8 @@ class ClaimProgressionChestRewardPopup : public ui::BasePopup {
   void InitRewardUI(const std::vector<Item>& items);
   Task<> HandleOpenBox();
   Task<> AnimateRewardItemUI(Vec2 start);
+  bool HasFullRows() const;
+  float CellScale() const;
   Vec2 LandingPlace(std::size_t index) const;
 
   Handle<Node> tapToOpen_;

@@ -59,6 +59,7 @@ void StarsProgress::Init(int currentStar) {
 void StarsProgress::SetDisplay(int currentStar, bool animated) {
   starsText_->SetText(std::to_string(currentStar));
   std::vector<MarkPoint> marks;
+  marks.reserve(giftBoxes_.size());
   for (const StarGiftBox* box : giftBoxes_) marks.push_back(box->Mark());
   const float fill = MilestoneFill(marks, currentStar);
   if (animated) {
@@ -68,12 +69,20 @@ void StarsProgress::SetDisplay(int currentStar, bool animated) {
   }
 }
 
-// The wait ends however the tween does. A fill that replaces another must not lose the block to it.
+// The wait ends however the tween does, and the block goes with the last running fill, also when the bar is destroyed
+// in the middle of one. A fill that replaces another must not lose the block to it.
 Task<> StarsProgress::BlockWhileFilling(float fill) {
-  ++runningFills_;
+  struct Release {
+    std::shared_ptr<int> running;
+    ~Release() {
+      // At shutdown the manager may have gone first.
+      if (--*running == 0 && ui::BaseUIManager::HasInstance()) ui::BaseUIManager::Instance()->Block(false);
+    }
+  };
+  ++*runningFills_;
   ui::BaseUIManager::Instance()->Block(true);
+  const Release release{runningFills_};
   co_await bar_->AnimateTo(fill, kFillTime);
-  if (--runningFills_ == 0) ui::BaseUIManager::Instance()->Block(false);
 }
 
 void StarsProgress::SetOpenGiftBox(QuestMilestoneType milestone) {

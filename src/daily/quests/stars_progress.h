@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "daily/milestone_fill.h"
 #include "foundation/records/daily_quest_records.h"
 #include "ui/rewards/ui_gift_box.h"
@@ -44,7 +46,8 @@ class StarsProgress : public Component {
   std::vector<Handle<StarGiftBox>> giftBoxes_;
   Handle<ui::ProgressBar> bar_;
   Handle<Text> starsText_;
-  int runningFills_ = 0;
+  // Shared with the running fills, which may outlive the bar.
+  std::shared_ptr<int> runningFills_ = std::make_shared<int>(0);
 };
 
 }  // namespace qf::daily

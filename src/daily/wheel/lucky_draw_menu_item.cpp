@@ -63,7 +63,11 @@ void LuckyDrawUIMenuItem::OnClickButton() {
 }
 
 void LuckyDrawUIMenuItem::ShowBubble() {
-  Child<Text>("Hint")->SetText(fmt::format("{} {} {}", templateStart_, to_ - from_, templateEnd_));
+  // A template may leave either part empty, so that the number reads well for one level as for ten.
+  std::string hint = fmt::format("{} {} {}", templateStart_, to_ - from_, templateEnd_);
+  const auto first = hint.find_first_not_of(' ');
+  hint = first == std::string::npos ? "" : hint.substr(first, hint.find_last_not_of(' ') - first + 1);
+  Child<Text>("Hint")->SetText(hint);
   tween::Kill(bubbleHolder_);
   bubbleHolder_->SetScale(0);
   tween::Sequence(bubbleHolder_)

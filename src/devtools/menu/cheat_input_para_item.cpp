@@ -41,6 +41,9 @@ void CheatInputParaItem::Configure(const Attributes&) {
 void CheatInputParaItem::Show(const Parameter& parameter) {
   using enum TextField::Content;
   type_ = parameter.type;
+  // Active rows stand in the order of the parameters.
+  GetNode().SetActive(true);
+  GetNode().SetAsLastSibling();
   GetNode().SetName(parameter.name);
   Child<Text>("Name")->SetText(parameter.name);
   switch_->SetActive(type_.kind == ValueKind::Bool);

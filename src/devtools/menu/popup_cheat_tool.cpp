@@ -70,14 +70,24 @@ class PopupCheatTool : public Component {
     curMethod_ = &command;
     Child<Text>("MethodName")->SetText(command.name);
     Child<Text>("Signature")->SetText(command.Signature());
-    inputs_->DestroyChildren();
+    for (const auto& row : inputs_->Children()) row->SetActive(false);
     rows_.clear();
     for (const Parameter& parameter : command.parameters) {
-      auto* row = Instantiate<CheatInputParaItem>("Prefabs/Devtools/ParameterRow", *inputs_);
+      CheatInputParaItem* row = SpareRow();
       if (!row) return;
       row->Show(parameter);
       rows_.emplace_back(row);
     }
+  }
+
+  // Rows are kept and used again; a command with more parameters than ever before makes one more.
+  CheatInputParaItem* SpareRow() {
+    for (const auto& node : inputs_->Children()) {
+      if (!node->IsActiveSelf()) {
+        if (auto* row = node->Get<CheatInputParaItem>()) return row;
+      }
+    }
+    return Instantiate<CheatInputParaItem>("Prefabs/Devtools/ParameterRow", *inputs_);
   }
 
   void OnRunButton() {
@@ -90,6 +100,7 @@ class PopupCheatTool : public Component {
   // Whether the popup is done with.
   bool RunMethod(const Command& command) {
     std::vector<Value> values;
+    values.reserve(rows_.size());
     for (const CheatInputParaItem* row : rows_) values.push_back(row->GetParaValue());
     if (values.size() != command.parameters.size()) return false;
     UpdateRecentMethod(command);

@@ -55,7 +55,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   using Axis = float Vec2::*;
 
   bool Scrolls(Axis axis) const { return axis == &Vec2::x ? horizontal_ : vertical_; }
-  void SetNormalized(Axis axis, float position);
+  void SetNormalized(Axis axis, float share);
   void PinContentToStart();
   Vec2 ToViewport(Vec2 canvasVector) const;
   void Coast(float seconds);

@@ -13,7 +13,10 @@ namespace qf::inline engine {
 /// Red, green, blue, alpha.
 using Pixel = std::array<std::uint8_t, 4>;
 
-constexpr std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
+// The share is at least 0 here, where adding a half before the cast rounds to the nearest.
+constexpr std::uint8_t ToByte(float share) {
+  return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 constexpr Pixel ToPixel(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 /// A picture in memory, top row first.

@@ -24,7 +24,7 @@ const T* EnabledRole(const Node& node, Role role) {
 
 // Eight bits of layer, then 32 of order, then 24 of arrival.
 std::uint64_t SortKey(const Sorting& sorting, std::size_t arrival) {
-  const auto layer = static_cast<std::uint64_t>(sorting.layer + 128);
+  const auto layer = static_cast<std::uint64_t>(std::int64_t{sorting.layer} + 128);
   const auto order = static_cast<std::uint64_t>(static_cast<std::int64_t>(sorting.order) - INT32_MIN);
   return layer << 56 | order << 24 | arrival;
 }

@@ -20,9 +20,8 @@ class PageCoverage {
   }
 
   bool IsOpaque(Vec2 texel) const {
-    const auto index =
-        static_cast<std::size_t>(static_cast<int>(texel.y) / kBlock * columns_ + static_cast<int>(texel.x) / kBlock);
-    return index < opaque_.size() && opaque_[index];
+    const int index = static_cast<int>(texel.y) / kBlock * columns_ + static_cast<int>(texel.x) / kBlock;
+    return index >= 0 && index < std::ssize(opaque_) && opaque_[static_cast<std::size_t>(index)];
   }
 
  private:

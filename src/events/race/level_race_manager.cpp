@@ -35,6 +35,7 @@ std::vector<Item> LevelRaceManager::GetRewards(int rank) const {
 
 std::vector<std::int64_t> LevelRaceManager::GetDummiesFinishTime() const {
   std::vector<std::int64_t> times;
+  times.reserve(kTotalDummy);
   for (int dummy = 0; dummy < kTotalDummy; ++dummy) times.push_back(ScoringTimes(dummy).back());
   return times;
 }

@@ -249,6 +249,7 @@ void RaceEventManager::CreateDummiesInfo() {
 std::vector<std::int64_t> RaceEventManager::ScoringTimes(int dummy) const {
   const std::vector<int>& levelTimes = PaceTables().at(Data().Race).segments.at(dummy).segmentLevelTimes;
   std::vector<std::int64_t> times;
+  times.reserve(std::max(GetTargetCriterion(), 0));
   std::int64_t sum = 0;
   for (int i = 0; i < GetTargetCriterion(); ++i) times.push_back(sum += levelTimes[i % levelTimes.size()]);
   return times;

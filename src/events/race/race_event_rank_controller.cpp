@@ -15,7 +15,7 @@ RaceRanks RaceEventRankController::GetCurrentRanks() {
     return ranks;
   }
 
-  const RaceRanks ranks = RankByPoints(data.ElapsedCriterions, manager_.GetAllPoint(manager_.RankingTime()));
+  RaceRanks ranks = RankByPoints(data.ElapsedCriterions, manager_.GetAllPoint(manager_.RankingTime()));
   if (manager_.HasStarted() && manager_.IsFinishRace()) {
     data.WinRank = ranks.player;
     data.IsSaveWinRank = true;

@@ -28,13 +28,18 @@ RaceEventManager* Races::FirstActive() {
   return nullptr;
 }
 
-bool Races::IsEndRaceEvent() const {
-  RaceEventManager* race = FirstActive();
-  return race && race->IsEndState();
+// Both races may run on the same day: the one that has ended shows its result, whichever it is.
+RaceEventManager* Races::FirstEnded() {
+  for (const RaceEventType type : {RaceEventType::LevelRace, RaceEventType::BalloonRise}) {
+    if (RaceEventManager& race = Get(type); race.IsActiveEvent() && race.IsEndState()) return &race;
+  }
+  return nullptr;
 }
 
+bool Races::IsEndRaceEvent() const { return FirstEnded() != nullptr; }
+
 void Races::ShowRaceResult() {
-  if (IsEndRaceEvent()) FirstActive()->ShowCongratulation();
+  if (RaceEventManager* race = FirstEnded()) race->ShowCongratulation();
 }
 
 }  // namespace qf::events

@@ -13,6 +13,8 @@ class Races final : public store::RaceResults {
   static RaceEventType ReadType(const Attributes& attributes);
   // Null on a day with no race.
   static RaceEventManager* FirstActive();
+  // The first active race that waits for its result to be seen; null when none does.
+  static RaceEventManager* FirstEnded();
 
   bool IsEndRaceEvent() const override;
   void ShowRaceResult() override;

@@ -46,9 +46,9 @@ void AudioManager::Update() {
   if (currentMusicType_ != MusicType::Unknown) PlayMusic(currentMusicType_);
 }
 
-void AudioManager::PlaySound(SoundType type) {
+void AudioManager::PlaySound(SoundType type, float loudness) {
   const Sound* sound = FindRow(AudioConfig::Shared().Sounds, &Sound::Type, type);
-  if (sound && !isSoundMuted_) Audio::Get().PlayOneShot(sound->Clip, sound->Volume);
+  if (sound && !isSoundMuted_) Audio::Get().PlayOneShot(sound->Clip, sound->Volume * loudness);
 }
 
 void AudioManager::PlayMusic(MusicType type, float fadeSpeedRate) {
@@ -105,8 +105,8 @@ void AudioManager::OnMusicVolumeChanged(float volume) {
   Settings().SetFloat(kMusicVolumeKey, volume);
 }
 
-void PlaySound(SoundType type) {
-  if (AudioManager::HasInstance()) AudioManager::Instance()->PlaySound(type);
+void PlaySound(SoundType type, float loudness) {
+  if (AudioManager::HasInstance()) AudioManager::Instance()->PlaySound(type, loudness);
 }
 
 void PlayMusic(MusicType type) {

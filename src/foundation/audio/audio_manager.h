@@ -12,7 +12,8 @@ class AudioManager : public SingletonBehaviour<AudioManager> {
   // Volume lost per second: a track at full volume is gone in about 1.1 s.
   static constexpr float kFadeRate = 0.9f;
 
-  void PlaySound(SoundType type);
+  // `loudness` scales the clip's own volume, for a sound that follows the force of what made it.
+  void PlaySound(SoundType type, float loudness = 1);
 
   // Another track that is playing fades out first.
   void PlayMusic(MusicType type, float fadeSpeedRate = kFadeRate);
@@ -53,7 +54,7 @@ class AudioManager : public SingletonBehaviour<AudioManager> {
 };
 
 // Short for the manager's operations; silent in a scene without it.
-void PlaySound(SoundType type);
+void PlaySound(SoundType type, float loudness = 1);
 void PlayMusic(MusicType type);
 
 }  // namespace qf::inline foundation

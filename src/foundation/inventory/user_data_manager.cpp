@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "foundation/bus/event_bus.h"
 #include "foundation/records/data_type.h"
+#include "foundation/records/enum_names.h"
 #include "foundation/records/user_data.h"
 #include "foundation/scope/container.h"
 #include "foundation/time/time_text.h"
@@ -36,6 +38,11 @@ void UserDataManager::SetItem(ItemType type, int amount) {
 }
 
 void UserDataManager::Claim(ItemType type, int amount, const ResourceData& source, bool isSaveData) {
+  // Only a damaged or hostile configuration offers a negative reward; granting it would take from the player.
+  if (amount < 0) {
+    log::Error("A reward of {} {} is refused: a reward cannot take anything away", amount, EnumName(type));
+    return;
+  }
   Item& entry = GetItem(type);
   switch (type) {
     case ItemType::InfiniteLives:

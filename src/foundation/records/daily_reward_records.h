@@ -19,7 +19,7 @@ struct WeekItemRewardConfig {
 BOOST_DESCRIBE_STRUCT(WeekItemRewardConfig, (), (week, Items))
 
 struct DailyRewardConfig {
-  std::vector<WeekItemRewardConfig> _Items;
+  std::vector<WeekItemRewardConfig> _Items;  // NOLINT(bugprone-reserved-identifier): the name in the files
 };
 BOOST_DESCRIBE_STRUCT(DailyRewardConfig, (), (_Items))
 

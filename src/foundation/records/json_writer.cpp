@@ -122,7 +122,7 @@ void JsonWriter::BeginValue() {
 void JsonWriter::BreakLine() {
   if (!indented_) return;
   text_ += '\n';
-  text_.append(static_cast<std::size_t>(depth_ * kIndentWidth), ' ');
+  text_.append(static_cast<std::size_t>(depth_) * kIndentWidth, ' ');
 }
 
 }  // namespace qf::inline foundation

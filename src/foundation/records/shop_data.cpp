@@ -33,6 +33,7 @@ void ShopData::AddOwnedProductId(const std::string& productId) {
 
 std::vector<std::string> ShopData::GetVipPassProductID() const {
   std::vector<std::string> ids;
+  ids.reserve(VipPassDataList.data.size());
   for (const VipPassData& pass : VipPassDataList.data) ids.push_back(pass.productID);
   return ids;
 }

@@ -93,6 +93,7 @@ void IronRenderer::AddHole(HoleInIron& marker, Vec2 point) {
   markers_.emplace_back(marker);
 
   std::vector<Vec2> centres;
+  centres.reserve(markers_.size());
   for (const Handle<HoleInIron>& each : markers_) centres.push_back(each->GetNode().LocalPosition());
   std::vector<SpriteQuad> mesh = CutOctagons(face_->LocalBounds(), centres, unscale * kCutRadius);
   lip_->SetMesh(mesh);

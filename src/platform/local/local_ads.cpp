@@ -98,7 +98,10 @@ void LocalAds::Update(double dt) {
 void LocalAds::UpdateView(AdKind kind, double dt) {
   Slot& slot = SlotOf(kind);
   if (!slot.isView) return;
-  if (!slot.loaded && (slot.untilRetry -= dt) <= 0) Load(kind, slot.unitId);
+  if (!slot.loaded) {
+    slot.untilRetry -= dt;
+    if (slot.untilRetry <= 0) Load(kind, slot.unitId);
+  }
   if (IsViewShowing(kind) && !std::exchange(slot.paid, true)) slot.events.RevenuePaid(InfoOf(kind));
 }
 

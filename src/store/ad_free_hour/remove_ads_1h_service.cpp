@@ -89,7 +89,8 @@ void RemoveAds1HService::CheckShowPopup() {
 // The store saves the player's record after this.
 void RemoveAds1HService::PurchaseDone(const std::string& productId) {
   if (productId != ProductId()) return;
-  Player().Claim(GetBonusReward(), {EventSource::remove_ad_1h_pack, EventSourceType::purchase});
+  Player().Claim(GrantableItems(GetBonusReward(), productId),
+                 {EventSource::remove_ad_1h_pack, EventSourceType::purchase});
   Player().SetRemoveAds1HStart(ZKDateTimeToString(WorldTimeAPI::GetCurrentTime()));
   PlanNextPrompt(/*extraHours=*/1);
   AdsManager::Instance()->SetIsAllowedToSkipAds(true);

@@ -23,11 +23,16 @@ bool HolidayOfferManager::IsEventActive(HolidayOfferType type) {
   return false;
 }
 
+// Of two packages of one kind the first may have given every avatar it has: then the card sells the one that the home
+// button is shown for.
 const HolidayOfferPackage* HolidayOfferManager::FindActivePackage(HolidayOfferType type) {
+  const HolidayOfferPackage* firstActive = nullptr;
   for (const HolidayOfferPackage& package : Packages()) {
-    if (package.holidayOfferType == type && package.active) return &package;
+    if (package.holidayOfferType != type || !package.active) continue;
+    if (package.GetAvatarReward()) return &package;
+    if (!firstActive) firstActive = &package;
   }
-  return nullptr;
+  return firstActive;
 }
 
 void HolidayOfferManager::ShowOfferPopup(HolidayOfferType type) {

@@ -20,7 +20,8 @@ class HolidayOfferManager : public Actor {
   static const std::vector<HolidayOfferPackage>& Packages();
   // The first package of the kind with an avatar left to give is switched on. No date comes into it.
   static bool IsEventActive(HolidayOfferType type);
-  // What the kind's card sells: the first package of it that is switched on, or null.
+  // What the kind's card sells: the first package of it that is switched on and has an avatar left to give, else the
+  // first that is switched on, else null.
   static const HolidayOfferPackage* FindActivePackage(HolidayOfferType type);
   static void ShowOfferPopup(HolidayOfferType type);
 

@@ -21,7 +21,8 @@ float GridScale(std::size_t count) {
   constexpr float kRows = 3;
   constexpr std::size_t kColumns = 3;
   if (count < std::size(kScaleOfFew)) return kScaleOfFew[count];
-  return std::min(1.0f, kRows / static_cast<float>((count + kColumns - 1) / kColumns));
+  const std::size_t rows = (count + kColumns - 1) / kColumns;  // whole rows, the last one perhaps short
+  return std::min(1.0f, kRows / static_cast<float>(rows));
 }
 
 }  // namespace

@@ -186,8 +186,10 @@ void OfferPopupManager::ShowPopupSequen() {
   };
 }
 
+// The popup before may have led into a level: the rest of the chain waits for the player to come home.
 Task<> OfferPopupManager::ContinueSequen() {
   co_await NextFrame();
+  co_await Until(IsAtHome);
   co_await Until([] {
     const ui::BasePopup* success = Existing<BuyOfferSuccessPopup>();
     return !success || success->IsHide();

@@ -33,7 +33,9 @@ void Grant(const ShopPackage& package) {
     Broadcast<ListenType::PurchaseNonConsumable>(package.productId);
     ShopData::Shared().AddOwnedProductId(package.productId);
   }
-  for (const Item& item : package.GetItems()) UserDataManager::Instance()->Claim(item, ShopPurchase(), false);
+  for (const Item& item : GrantableItems(package.GetItems(), package.productId)) {
+    UserDataManager::Instance()->Claim(item, ShopPurchase(), false);
+  }
   if (package.ContainsRemoveAds()) Broadcast<ListenType::PurchaseRemoveAds>();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "foundation/records/enum_names.h"
 #include "foundation/records/player_profile_data.h"
 #include "foundation/records/record_assets.h"
 #include "foundation/time/time_text.h"
@@ -19,6 +21,19 @@ std::vector<const ItemPackage*> PackagesHolding(const ItemPackages& section, Ite
 }
 
 }  // namespace
+
+std::vector<Item> GrantableItems(const std::vector<Item>& items, std::string_view productId) {
+  std::vector<Item> grantable;
+  for (const Item& item : items) {
+    if (item.Amount >= 0) {
+      grantable.push_back(item);
+    } else {
+      log::Error("'{}' would take {} {} away, and that line is not granted", productId, -item.Amount,
+                 EnumName(item.Type));
+    }
+  }
+  return grantable;
+}
 
 bool BundlePackageEvents::IsEventTime() const {
   if (!active) return false;

@@ -14,6 +14,10 @@ BOOST_DEFINE_ENUM_CLASS(SaleOfferType, None, FlashDeal, MegaPack, TrainingDeal)
 
 // Packages
 
+// The lines of a purchase that may be granted. A remote catalogue can hold an amount below zero, which would take from
+// the player instead: such a line is logged and left out.
+std::vector<Item> GrantableItems(const std::vector<Item>& items, std::string_view productId);
+
 // Other contents for a bundle, between two saved dates on the device's clock.
 struct BundlePackageEvents {
   bool active = false;

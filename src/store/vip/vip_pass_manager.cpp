@@ -119,8 +119,9 @@ void VipPassManager::ShowRewardPopup() {
   Run([this]() -> Task<> {
     co_await Until([this] { return initSuccess_; });
     const int days = CheckCanClaimRewardDay();
-    std::vector<Item> items = DailyItemsReward();
-    if (days <= 0 || items.empty()) co_return;
+    if (days <= 0 || !currentProductId_) co_return;
+    std::vector<Item> items = GrantableItems(DailyItemsReward(), *currentProductId_);
+    if (items.empty()) co_return;
     for (Item& item : items) item = Multiplied(item, days);
     ui::ShowPopup<VipPassDailyRewardPopup>(VipPassDailyRewardPopupData{std::move(items), *currentProductId_});
   });

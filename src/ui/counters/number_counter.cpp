@@ -58,7 +58,7 @@ Task<> NumberCounter::Counting(int startValue, int endValue, CounterTextType typ
 }
 
 std::string NumberCounter::Format(int value, CounterTextType type) const {
-  const std::string number = groupDigits_ ? WithSeparators(value) : std::to_string(value);
+  std::string number = groupDigits_ ? WithSeparators(value) : std::to_string(value);
   switch (type) {
     case CounterTextType::Percentage: return number + "%";
     case CounterTextType::xFront: return "x" + number;

@@ -4,7 +4,11 @@ namespace qf::ui {
 namespace {
 
 // The nine points of a rectangle, row by row from the top left.
-Vec2 PointAt(int index) { return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2}; }
+Vec2 PointAt(int index) {
+  const int column = index % 3;
+  const int row = index / 3;
+  return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
+}
 
 }  // namespace
 

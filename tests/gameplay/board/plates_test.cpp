@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -133,7 +137,19 @@ TEST_F(Shapes, EveryShapeFitsItsPictureHoldsOnItsScrewPointsAndComesToRest) {
       EXPECT_EQ(box.Board().GetIronBoundAHole(box.HoleAt(hole)).size(), 1u);
       if (hole > 0) ScrewIn(hole).OnRemove(false);
     }
-    EXPECT_LT(box.Settle(), 5) << "asleep, which is well after it looks still";
+    // Let go from level, even a plate hung by its tip is within a degree of hanging still by about 3.7 s.
+    constexpr int kStillAfterFrames = 4 * 60;
+    box.RunFrames(kStillAfterFrames);
+    std::vector<float> angles;
+    for (int frame = 0; frame < 60; ++frame) {
+      box.RunFrames(1);
+      angles.push_back(box.IronAt(0).GetNode().Rotation());
+    }
+    EXPECT_LT(box.Settle(), 1) << "asleep soon after it looks still";
+    const float rest = box.IronAt(0).GetNode().Rotation();
+    float swing = 0;
+    for (const float angle : angles) swing = std::max(swing, std::abs(angle - rest));
+    EXPECT_LT(swing, 1) << "degrees of swing left after 4 s";
     EXPECT_LT(Distance(box.IronAt(0).GetNode().ToWorld(shape.screwPoints[0]), shape.screwPoints[0]), 0.01f);
   }
 }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/core/random.h"
@@ -6,6 +8,7 @@
 #include "gameplay/board/board_physics.h"
 #include "gameplay/board/board_test.h"
 #include "gameplay/board/data/board_art.h"
+#include "gameplay/board/data/level_model.h"
 #include "gameplay/board/pool_ctrl.h"
 
 namespace qf::gameplay {
@@ -55,9 +58,9 @@ class RandomPlay : public BoardTest {
     if (die < 0.2f) {
       box.Undo();
     } else if (die < 0.22f) {
-      board.OnRemoveIron(box.IronAt(random.Range(0, 8)));
+      board.OnRemoveIron(box.IronAt(random.Range(0, PlateCount())));
     } else if (die < 0.23f) {
-      board.BurnIron(box.IronAt(random.Range(0, 8)));
+      board.BurnIron(box.IronAt(random.Range(0, PlateCount())));
     } else if (die < 0.27f && from >= 0) {
       board.OnRemoveScrew(ScrewIn(from));
     } else if (die < 0.3f) {
@@ -66,6 +69,16 @@ class RandomPlay : public BoardTest {
       if (board.IsSpotEmpty(spot)) board.OnCreateHole(pool.GetHoleInstance(), pool.GetMaskHoleInstance(), spot);
     } else if (const int to = PickHole([&](int hole) { return box.IsFree(hole); }); from >= 0 && to >= 0) {
       EXPECT_TRUE(box.Move(from, to));
+    }
+  }
+
+  int PlateCount() const { return static_cast<int>(box.Board().Irons().size()); }
+
+  void Play(int seed, int turns) {
+    for (int turn = 0; turn < turns && !box.IsWon(); ++turn) {
+      Act();
+      box.RunFrames(random.Chance(0.3f) ? 150 : random.Range(1, 30));
+      ASSERT_NO_FATAL_FAILURE(CheckRules()) << "seed " << seed << ", turn " << turn;
     }
   }
 
@@ -78,7 +91,8 @@ class RandomPlay : public BoardTest {
         const JointAttachment& anchor = iron->JointAttachments()[index];
         ASSERT_NE(anchor.hole->CurScrew(), nullptr) << "pinned to an empty hole";
         ASSERT_EQ(std::ranges::count(anchor.hole->Irons(), iron, &Handle<Iron>::Get), 1);
-        ASSERT_LT(Distance(iron->GetNode().ToWorld(anchor.Anchor), anchor.hole->Position()), 0.03f) << "torn off";
+        // A plate pinned again where one of its holes lines up may lie up to the matching tolerance off that screw.
+        ASSERT_LT(Distance(iron->GetNode().ToWorld(anchor.Anchor), anchor.hole->Position()), 0.05f) << "torn off";
       }
     }
     for (Hole* hole : box.Board().ListHole()) {
@@ -88,6 +102,8 @@ class RandomPlay : public BoardTest {
       ASSERT_EQ(screw->CurHole(), hole);
       ASSERT_TRUE(screw->IsTravelling() || Distance(screw->Position(), hole->Position()) < 0.001f);
       for (Iron* iron : box.Board().Irons()) {
+        // An overlay plate lies over screws that do not hold it; these rules are for the others.
+        if (iron->IsOverlayIron()) continue;
         const bool isPinned = std::ranges::count(hole->Irons(), iron, &Handle<Iron>::Get) > 0;
         ASSERT_EQ(hole->CircleCol2D().Ignores(iron->Col2D()), isPinned);
         ASSERT_TRUE(isPinned || !iron->Col2D().Contains(hole->Position())) << "a plate has passed into a screw";
@@ -103,12 +119,24 @@ TEST_F(RandomPlay, MovesBoostersAndUndosKeepTheRulesTrue) {
     random = Random(seed);
     MakeBoard();
     box.Load(step);
-    for (int turn = 0; turn < 120 && !box.IsWon(); ++turn) {
-      Act();
-      box.RunFrames(random.Chance(0.3f) ? 150 : random.Range(1, 30));
-      ASSERT_NO_FATAL_FAILURE(CheckRules()) << "seed " << seed << ", turn " << turn;
-    }
+    ASSERT_NO_FATAL_FAILURE(Play(seed, 120));
   }
+}
+
+// The shipped hard steps bring what the grid boards lack: many layers, overlays, keys, locks and bombs.
+TEST_F(RandomPlay, ShippedHardStepsKeepTheRulesTrue) {
+  constexpr int kBoards = 8;
+  int played = 0;
+  for (int level = 6; level <= 200 && played < kBoards; level += 7) {
+    const LevelGameModel* model = LevelGameModel::Load(fmt::format("Level/LevelData_{}", level));
+    if (!model) continue;
+    random = Random(level);
+    step = model->step2;
+    ASSERT_TRUE(box.Load(step)) << "level " << level;
+    ASSERT_NO_FATAL_FAILURE(Play(level, 80));
+    ++played;
+  }
+  EXPECT_EQ(played, kBoards);
 }
 
 }  // namespace

@@ -73,10 +73,13 @@ std::string DrawContactSheet(std::span<const SheetCell> cells, int columns, int 
       R"(<rect width="100%" height="100%" fill="#1d4a6b"/>)",
       width, height, size.x, size.y);
   for (int i = 0; i < std::ssize(cells); ++i) {
+    const int column = i % columns;
+    const int row = i / columns;
     svg += fmt::format(
         R"svg(<g transform="translate({} {})"><g transform="scale(1 -1)">{}</g><text transform="translate(0 6.4) scale(.05)" )svg"
         R"(font-family="sans-serif" font-size="15" text-anchor="middle" fill="#fff">{}</text></g>)",
-        (i % columns + 0.5f) * kCell.x, i / columns * kCell.y + 5.8f, DrawBoard(cells[i].step), cells[i].caption);
+        (static_cast<float>(column) + 0.5f) * kCell.x, static_cast<float>(row) * kCell.y + 5.8f,
+        DrawBoard(cells[i].step), cells[i].caption);
   }
   return art::Bitmap::FromSvg(svg + "</svg>", width, height).ToPng();
 }

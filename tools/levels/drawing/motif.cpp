@@ -197,7 +197,7 @@ std::vector<Motif> ParseMotifs(std::string_view text, std::string_view file) {
 
 MotifBook::MotifBook(const std::string& folder) {
   for (const std::string& file : ListFiles(folder, ".motif")) {
-    std::ranges::move(ParseMotifs(ReadFile(folder + "/" + file), file), std::back_inserter(motifs_));
+    std::ranges::move(ParseMotifs(ReadFile(fmt::format("{}/{}", folder, file)), file), std::back_inserter(motifs_));
   }
 }
 

@@ -21,46 +21,76 @@ MotifBook OpenBook() { return MotifBook(SourcePath("tools/levels/motifs")); }
 
 bool Includes(int step, bool isHard) { return step == 0 || step == (isHard ? 2 : 1); }
 
-}  // namespace
-
-void MakeLevel(int level, const MakeOptions& options) {
+/// What the other stored boards hold: their motifs by level and their fingerprints.
+struct Others {
   std::multimap<int, std::string> cast;
   std::set<std::uint64_t> taken;
+};
+
+Others OthersThan(int level, int step) {
+  Others others;
   for (const int other : StoredLevels()) {
     const StoredLevel stored = StoredLevel::Load(other);
     for (const bool isHard : {false, true}) {
-      if (other == level && Includes(options.step, isHard)) continue;
-      cast.emplace(other, stored.Notes(isHard).motif);
-      taken.insert(Fingerprint(stored.Board(isHard)));
+      if (other == level && Includes(step, isHard)) continue;
+      others.cast.emplace(other, stored.Notes(isHard).motif);
+      others.taken.insert(Fingerprint(stored.Board(isHard)));
     }
   }
+  return others;
+}
 
-  const MotifBook book = OpenBook();
+/// Makes the level's steps; `maker` avoids the boards it was told of and those it made before.
+StoredLevel MakeOnce(int level, const MakeOptions& options, const MotifBook& book, Maker& maker, Random& random) {
+  Others others = OthersThan(level, options.step);
+  maker.Avoid(others.taken);
   const Casting casting(book);
-  Random random(Random(options.seed).Next() + level);
-  Maker maker(book, std::move(taken), random.Next());
   const bool keepsBoards = options.keepsBoards || level == kTutorialLevel;
-  StoredLevel made = options.step != 0 ? StoredLevel::Load(level) : StoredLevel{{.level = level}};
+  const bool isStored = std::ranges::count(StoredLevels(), level) > 0;
+  StoredLevel made = options.step != 0 && isStored ? StoredLevel::Load(level) : StoredLevel{{.level = level}};
   if (keepsBoards) made.model = LoadLevelModel(level);
   for (const bool isHard : {true, false}) {
     if (!Includes(options.step, isHard)) continue;
-    const Recipe recipe = RecipeFor(level, isHard);
+    const Recipe recipe = WithFeatures(RecipeFor(level, isHard), options.features, options.omitted);
     gameplay::Step& step = isHard ? made.model.step2 : made.model.step1;
     BoardNotes& notes = isHard ? made.notes.step2 : made.notes.step1;
     if (keepsBoards) {
       notes = maker.Prove(step, recipe, TutorialMoves(level, isHard));
     } else {
-      const std::vector<const Motif*> motifs =
-          options.motif.empty() ? casting.Candidates(recipe, cast, random) : std::vector{&book.Get(options.motif)};
+      const std::vector<const Motif*> motifs = options.motif.empty() ? casting.Candidates(recipe, others.cast, random)
+                                                                     : std::vector{&book.Get(options.motif)};
       const MadeBoard board = maker.Make(recipe, motifs);
       step = board.step;
       notes = board.notes;
-      cast.emplace(level, notes.motif);
+      others.cast.emplace(level, notes.motif);
     }
     fmt::print("{}.{}: {}, {} plates, {} moves\n", level, isHard ? 2 : 1, notes.motif, step.ironModes.size(),
                ParseSolution(notes.moves).size());
   }
-  made.Save();
+  return made;
+}
+
+}  // namespace
+
+void MakeLevel(int level, const MakeOptions& options) {
+  // Levels made side by side do not see each other's boards until they are stored.
+  constexpr int kAttempts = 3;
+  const MotifBook book = OpenBook();
+  Random random(Random(options.seed).Next() + level);
+  Maker maker(book, {}, random.Next());
+  for (int attempt = 0;; ++attempt) {
+    const StoredLevel made = MakeOnce(level, options, book, maker, random);
+    const std::set<std::uint64_t> taken = OthersThan(level, options.step).taken;
+    const auto isRepeat = [&](bool isHard) {
+      return Includes(options.step, isHard) && taken.contains(Fingerprint(made.Board(isHard)));
+    };
+    if (options.keepsBoards || level == kTutorialLevel || !(isRepeat(false) || isRepeat(true))) {
+      made.Save();
+      return;
+    }
+    if (attempt + 1 == kAttempts) throw std::runtime_error(fmt::format("level {}: each board was a repeat", level));
+    fmt::print("{}: a level made meanwhile has a like board; making it again\n", level);
+  }
 }
 
 void WriteTables() {

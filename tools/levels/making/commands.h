@@ -13,6 +13,10 @@ struct MakeOptions {
   /// Empty for the casting's choice.
   std::string motif;
   std::uint64_t seed = 0;
+  /// Features that the step has besides those of its recipe, by their names in `kFeatures`.
+  std::vector<std::string> features;
+  /// Features of the recipe that the step goes without.
+  std::vector<std::string> omitted;
   /// The boards stay as they are, and only their notes are made anew.
   bool keepsBoards = false;
 };

@@ -1,7 +1,10 @@
 #include "levels/making/curriculum.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 #include "engine/core/random.h"
 
@@ -94,6 +97,33 @@ Recipe RecipeFor(int level, bool isHard) {
     recipe.plates = isDebut ? 6 : std::min(kMaxNormalPlates, 6 + std::min(standing, 100) / 25 + random.Range(0, 4));
     recipe.slack = isDebut ? 2 : 1;
     recipe.maxSpares = isDebut ? 3 : 5;
+  }
+  return recipe;
+}
+
+const FeatureInfo& FeatureNamed(std::string_view name) {
+  const auto* info = std::ranges::find(kFeatures, name, &FeatureInfo::name);
+  if (info == kFeatures.end()) throw std::runtime_error(fmt::format("no feature is called '{}'", name));
+  return *info;
+}
+
+Recipe WithFeatures(Recipe recipe, const std::vector<std::string>& names, const std::vector<std::string>& omitted) {
+  for (const std::string& name : names) {
+    const FeatureInfo& info = FeatureNamed(name);
+    if (recipe.level <= info.debut) throw std::runtime_error(fmt::format("the {} comes later", name));
+    if (!recipe.Has(info.feature)) recipe.features.push_back(info.feature);
+  }
+  for (const std::string& name : omitted) {
+    const FeatureInfo& info = FeatureNamed(name);
+    if (!recipe.isHard && recipe.level == info.debut)
+      throw std::runtime_error(fmt::format("level {} shows the {}", info.debut, name));
+    std::erase(recipe.features, info.feature);
+  }
+  // The two bombs are never on one board.
+  if (recipe.Has(Feature::MoveBomb) && recipe.Has(Feature::TimerBomb)) {
+    const std::string_view timer = std::ranges::find(kFeatures, Feature::TimerBomb, &FeatureInfo::feature)->name;
+    const bool isTimerAsked = std::ranges::count(names, timer) > 0;
+    std::erase(recipe.features, isTimerAsked ? Feature::MoveBomb : Feature::TimerBomb);
   }
   return recipe;
 }

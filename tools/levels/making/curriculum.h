@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,11 @@ struct Recipe {
 };
 
 Recipe RecipeFor(int level, bool isHard);
+/// The feature of that name in `kFeatures`. Throws std::runtime_error when there is none.
+const FeatureInfo& FeatureNamed(std::string_view name);
+/// The recipe with more features and without some, by name. Throws std::runtime_error for a name that is no feature's,
+/// for a feature added before its debut and for one taken from the normal step that shows it.
+Recipe WithFeatures(Recipe recipe, const std::vector<std::string>& names, const std::vector<std::string>& omitted);
 
 std::vector<int> LadderLevels();
 std::vector<int> DailyLevels();

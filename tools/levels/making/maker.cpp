@@ -1,6 +1,7 @@
 #include "levels/making/maker.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <stdexcept>
 
@@ -21,9 +22,11 @@ constexpr int kGames = 24;
 constexpr int kEnoughSolutions = 5;
 /// A solution may wait for the plates to rest before one move in this many.
 constexpr int kMovesPerPatientMove = 10;
+/// Games of a random player, to measure a step whose recipe bounds the wins, and one whose recipe does not.
+constexpr int kBoundedRandomGames = 80;
 constexpr int kRandomGames = 10;
-/// A board may have a sixth fewer plates than asked, up to this many.
-constexpr int kMaxPlateMiss = 4;
+/// A board may have a quarter fewer plates than asked, up to this many.
+constexpr int kMaxPlateMiss = 6;
 
 // What a bomb allows, as a multiple of the solution's use and a constant on top.
 constexpr float kTimerFactor = 1.8f;
@@ -34,7 +37,7 @@ constexpr int kMovesBonus = 4;
 
 bool IsRightSize(const Picture& picture, const Recipe& recipe) {
   const int plates = static_cast<int>(picture.plates.size());
-  return plates >= recipe.plates - std::min(kMaxPlateMiss, recipe.plates / 6) && plates <= recipe.plates + 1;
+  return plates >= recipe.plates - std::min(kMaxPlateMiss, recipe.plates / 4) && plates <= recipe.plates + 1;
 }
 
 }  // namespace
@@ -46,7 +49,14 @@ MadeBoard Maker::Make(const Recipe& recipe, std::span<const Motif* const> motifs
   for (const Motif* motif : motifs) {
     for (int drawing = 0, played = 0; drawing < kDrawings && played < kPlayedDrawings; ++drawing) {
       const std::optional<Picture> picture = Compose(book_, *motif, recipe.plates, random_);
-      if (!picture || !IsRightSize(*picture, recipe) || taken_.contains(Fingerprint(picture->ToStep()))) continue;
+      if (!picture) {
+        ++refusals_["not drawn"];
+        continue;
+      }
+      if (!IsRightSize(*picture, recipe) || taken_.contains(Fingerprint(picture->ToStep()))) {
+        ++refusals_[IsRightSize(*picture, recipe) ? "a repeat" : "the wrong size"];
+        continue;
+      }
       ++played;
       if (std::optional<MadeBoard> board = Complete(*picture, recipe)) {
         taken_.insert(Fingerprint(board->step));
@@ -55,27 +65,49 @@ MadeBoard Maker::Make(const Recipe& recipe, std::span<const Motif* const> motifs
       }
     }
   }
-  throw std::runtime_error(fmt::format("level {}: no motif gave a board", recipe.level));
+  std::vector<std::string_view> features;
+  if (recipe.features.empty()) features.push_back("no features");
+  for (const Feature feature : recipe.features)
+    features.push_back(std::ranges::find(kFeatures, feature, &FeatureInfo::feature)->name);
+  std::vector<std::string> reasons;
+  for (const auto& [reason, count] : refusals_) reasons.push_back(fmt::format("{} {}", count, reason));
+  throw std::runtime_error(fmt::format("level {}: no motif of {} gave a board ({} plates, {}; turned down: {})",
+                                       recipe.level, motifs.size(), recipe.plates, fmt::join(features, ", "),
+                                       fmt::join(reasons, ", ")));
 }
 
 std::optional<MadeBoard> Maker::Complete(const Picture& picture, const Recipe& recipe) {
   const std::uint64_t seed = random_.Next();
   for (int spares = kMinSpares; spares <= recipe.maxSpares; ++spares) {
     std::optional<Step> step = Furnish(picture, recipe, spares, seed);
-    if (!step || !FindFaults(*step).empty() || !prover_.StandsStill(*step)) return std::nullopt;
+    if (!step) return Refuse("no room for the features");
+    if (!FindFaults(*step).empty()) return Refuse("a fault");
+    if (!prover_.StandsStill(*step)) return Refuse("moving at rest");
     std::optional<Solution> solution = Solve(*step);
     if (solution && recipe.slack > 0) {
       step = Furnish(picture, recipe, spares + recipe.slack, seed);
-      if (!step || !FindFaults(*step).empty()) return std::nullopt;
+      if (!step || !FindFaults(*step).empty()) return Refuse("no room for the slack");
       solution = Solve(*step);
     }
-    if (!solution) continue;
+    if (!solution) {
+      ++refusals_["unsolved with " + std::to_string(spares) + " spares"];
+      continue;
+    }
     SetFuses(*step, *solution);
-    if (recipe.isHard && !prover_.SurvivesBurns(*step, *solution, random_)) continue;
+    if (recipe.isHard && !prover_.SurvivesBurns(*step, *solution, random_)) {
+      ++refusals_["lost to a burn"];
+      continue;
+    }
     const int percent = RandomWinPercent(*step, recipe, *solution);
-    if (percent < recipe.minRandomPercent || percent > recipe.maxRandomPercent) return std::nullopt;
+    if (percent < recipe.minRandomPercent) return Refuse("too hard at random");
+    if (percent > recipe.maxRandomPercent) return Refuse("too easy at random");
     return MadeBoard{*step, {.moves = ToText(*solution), .randomWinPercent = percent}};
   }
+  return std::nullopt;
+}
+
+std::nullopt_t Maker::Refuse(const std::string& reason) {
+  ++refusals_[reason];
   return std::nullopt;
 }
 
@@ -104,7 +136,8 @@ std::optional<Solution> Maker::Solve(const Step& step, const Solution& opening) 
 
 int Maker::RandomWinPercent(const Step& step, const Recipe& recipe, const Solution& solution) {
   const int seconds = TimeLimit(recipe.isHard, prover_.Try(step, solution, Prover::kSlowTrial).seconds);
-  return prover_.RandomWinPercent(step, seconds, kRandomGames * (recipe.minRandomPercent > 0 ? 5 : 1), random_);
+  const bool isBounded = recipe.minRandomPercent > 0 || recipe.maxRandomPercent < 100;
+  return prover_.RandomWinPercent(step, seconds, isBounded ? kBoundedRandomGames : kRandomGames, random_);
 }
 
 void Maker::SetFuses(Step& step, const Solution& solution) {

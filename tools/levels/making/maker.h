@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "levels/drawing/picture.h"
@@ -19,6 +20,8 @@ class Maker {
   /// `taken` holds the fingerprints of the boards that must not be repeated.
   Maker(const MotifBook& book, std::set<std::uint64_t> taken, std::uint64_t seed);
 
+  /// Adds to the boards that must not be repeated.
+  void Avoid(const std::set<std::uint64_t>& taken) { taken_.insert(taken.begin(), taken.end()); }
   /// Tries the motifs in turn. Throws std::runtime_error when none gives a board.
   MadeBoard Make(const Recipe& recipe, std::span<const Motif* const> motifs);
   /// The notes for a board that was written by hand. Throws std::runtime_error when no solution is found.
@@ -26,6 +29,7 @@ class Maker {
 
  private:
   std::optional<MadeBoard> Complete(const Picture& picture, const Recipe& recipe);
+  std::nullopt_t Refuse(const std::string& reason);
   /// The best solution of a number of games that passes its trials.
   std::optional<Solution> Solve(const gameplay::Step& step, const Solution& opening = {});
   int RandomWinPercent(const gameplay::Step& step, const Recipe& recipe, const Solution& solution);
@@ -33,6 +37,8 @@ class Maker {
 
   const MotifBook& book_;
   std::set<std::uint64_t> taken_;
+  /// Why pictures were turned down, for the message when none is taken.
+  std::map<std::string, int> refusals_;
   Random random_;
   Prover prover_;
 };

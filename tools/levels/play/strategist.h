@@ -21,9 +21,9 @@ class Strategist {
 
  private:
   std::optional<Move> NextHinted(const BoardView& view);
-  float PlateMerit(const BoardView& view, int plate) const;
-  float ScrewMerit(const BoardView& view, int plate, int hole) const;
-  float ParkingCost(const BoardView& view, int plate, int from, int to) const;
+  float PlateMerit(const BoardView& view, int index) const;
+  float ScrewMerit(const BoardView& view, int index, int hole) const;
+  float ParkingCost(const BoardView& view, int goal, int from, int to) const;
   /// Of the moves since a plate last left.
   int TimesMoved(int Move::*end, int hole) const;
 

@@ -26,11 +26,11 @@ std::string NameOf(int level, bool isHard) { return fmt::format("level {} step{}
 std::vector<std::string> CheckBoard(Prover& prover, const gameplay::Step& step, const Solution& solution, int seconds) {
   std::vector<std::string> faults = FindFaults(step);
   if (!faults.empty()) return faults;
-  if (!prover.StandsStill(step)) faults.push_back("ironModes: a plate moves before the first tap");
+  if (!prover.StandsStill(step)) faults.emplace_back("ironModes: a plate moves before the first tap");
   for (int number = 0; number < Prover::kCheckedTrials; ++number) {
     const Trial trial = prover.Try(step, solution, number);
     if (!trial.isWon) return {fmt::format("moves: trial {} ends unwon after {} moves", number, trial.moving.size())};
-    if (!trial.reachedItems) faults.push_back("moves: a key or timer bomb is never touched");
+    if (!trial.reachedItems) faults.emplace_back("moves: a key or timer bomb is never touched");
     if (trial.seconds > kMaxShare * seconds)
       faults.push_back(fmt::format("moves: {:.0f} s of {}", trial.seconds, seconds));
     for (std::size_t i = 0; i < trial.bombCounts.size(); ++i) {
@@ -82,7 +82,7 @@ std::vector<std::string> CheckLevel(int level) {
     auto found = CheckBoard(prover, stored.Board(isHard), solution, isHard ? row->Step2Time : row->Step1Time);
     const Solution taught = TutorialMoves(level, isHard);
     if (std::ranges::mismatch(taught, solution).in1 != taught.end())
-      found.push_back("moves: differ from the tutorial's");
+      found.emplace_back("moves: differ from the tutorial's");
     for (const std::string& fault : found) faults.push_back(fmt::format("{}.{}", NameOf(level, isHard), fault));
   }
   return faults;
@@ -92,9 +92,10 @@ std::vector<std::string> CheckCollection() {
   std::vector<std::string> faults;
   std::vector<int> ladder, daily;
   for (const int level : StoredLevels()) (level < kFirstDailyLevel ? ladder : daily).push_back(level);
-  if (LoadOrder("Default") != ladder) faults.push_back("LevelOrderDefault: does not list the ladder's levels in order");
+  if (LoadOrder("Default") != ladder)
+    faults.emplace_back("LevelOrderDefault: does not list the ladder's levels in order");
   if (LoadOrder("DailyChallenge") != daily)
-    faults.push_back("LevelOrderDailyChallenge: does not list the daily levels in order");
+    faults.emplace_back("LevelOrderDailyChallenge: does not list the daily levels in order");
 
   std::vector<StoredLevel> levels;
   std::ranges::transform(StoredLevels(), std::back_inserter(levels), StoredLevel::Load);

@@ -1,5 +1,7 @@
 #include "gameplay/board/effects/board_effects.h"
 
+#include <algorithm>
+
 #include "engine/particles/particle_system.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/vibrate_manager.h"
@@ -16,6 +18,9 @@ constexpr double kAfterglow = 0.5;
 
 /// Gentler or more frequent knocks than these would make a settling plate rattle.
 constexpr float kMinKnockSpeed = 2.5f;
+/// From this speed on a knock is at full loudness; the gentlest is at kSoftestKnock of it.
+constexpr float kFullKnockSpeed = 10;
+constexpr float kSoftestKnock = 0.3f;
 constexpr double kKnockInterval = 0.09;
 
 Handle<BoardEffects> current;
@@ -86,7 +91,8 @@ void BoardEffects::PlayPowerUpEffect(Vec2 position) { PlayPooled(pool_->GetPower
 void BoardEffects::PlayKnock(float speed) {
   if (speed < kMinKnockSpeed || Time::Now() < nextKnockTime_) return;
   nextKnockTime_ = Time::Now() + kKnockInterval;
-  PlaySound(SoundType::WoodKnock);
+  const float force = std::min((speed - kMinKnockSpeed) / (kFullKnockSpeed - kMinKnockSpeed), 1.0f);
+  PlaySound(SoundType::WoodKnock, kSoftestKnock + (1 - kSoftestKnock) * force);
 }
 
 void BoardEffects::PlayPooled(ParticleSystem& effect, Vec2 position, float rotation) {

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# first_level.sh GAME DRIVER: plays the first level with the mouse in the game's real window on a virtual display,
+# then reads the saved progress with the driver. The window is 540x960, so the holes are where the driver's
+# `print board` puts them at that size. The window runs in real time, so the script waits for each board in the
+# game's log and leaves generous pauses between moves.
+set -euo pipefail
+game=$1 driver=$2
+export TZ=UTC
+work=$(mktemp -d)
+cleanup() {
+  [[ -n ${game_pid:-} ]] && kill "$game_pid" 2>/dev/null && wait "$game_pid" || true
+  [[ -n ${display_pid:-} ]] && kill "$display_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "$1" >&2
+  tail -20 "$work/game.log" >&2 || true
+  exit 1
+}
+
+# A display of our own: the server picks a free number and tells it.
+Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" >"$work/display.log" 2>&1 &
+display_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { cat "$work/display.log" >&2; fail "no virtual display"; }
+DISPLAY=":$(head -1 "$work/display")"
+export DISPLAY
+
+"$game" --size 540x960 --data "$work/data" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+# wait_for_board N: waits until the game has built its Nth board, as its log tells.
+wait_for_board() {
+  for _ in $(seq 600); do
+    (($(grep -c 'LevelData {' "$work/game.log" || true) >= $1)) && return
+    kill -0 "$game_pid" 2>/dev/null || fail "the game stopped"
+    sleep 0.1
+  done
+  fail "board $1 was never built"
+}
+
+# click X Y SECONDS: a press and a release at a window pixel, then a wait.
+click() {
+  xdotool mousemove "$1" "$2" click 1
+  sleep "$3"
+}
+
+# move FROM_X FROM_Y TO_X TO_Y: a screw from one hole to another, and time for it to travel and the plates to settle.
+move() {
+  click "$1" "$2" 1
+  click "$3" "$4" 2.5
+}
+
+wait_for_board 1
+sleep 4 # the board fades in and the first lesson's hand appears
+
+# The normal step: the lesson's move, then the two that drop every plate.
+move 162 415 270 280
+move 378 415 335 280
+move 270 602 205 280
+
+wait_for_board 2
+sleep 6 # the hard-step banner passes and its lesson begins
+
+# The hard step: the lesson's move, then the board's solution.
+for step in "378 415 335 226" "378 631 205 226" "162 631 270 226" "162 415 378 631" "270 307 162 631" \
+  "297 550 378 415" "243 496 270 307"; do
+  # shellcheck disable=SC2086 # four numbers
+  move $step
+done
+sleep 8 # the last plates fall and the level is saved
+
+kill "$game_pid"
+wait "$game_pid" || true
+game_pid=
+"$driver" --data "$work/data" <<<'expect record UserData /CurrentLevel 2' >/dev/null 2>>"$work/game.log" ||
+  fail "the level was not won in the window"
+echo "the first level was won with the mouse"
