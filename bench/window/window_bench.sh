@@ -149,14 +149,14 @@ kill $game
     for file in "$assets/Prefabs/UI/$kind"/*.xml; do
       page=$(basename "$file" .xml)
       [[ $page == LoadingScreen ]] && continue
-      kind_word=$(tr '[:upper:]' '[:lower:]' <<<"${kind/ScrollScreen/scroll}")
-      echo "show $kind_word $page"
+      kind_word=$(tr '[:upper:]' '[:lower:]' <<<"${kind/ScrollScreen/page}")
+      echo "open $kind_word $page"
       echo 'wait 1'
       echo 'shot /dev/null'
-      [[ $kind == ScrollScreen ]] || echo "hide $kind_word $page"
+      [[ $kind == ScrollScreen ]] || printf '%s\n' "close $page" 'wait 1'
     done
   done
-  echo 'show scroll HomeScrollScreen'
+  echo 'open page HomeScrollScreen'
   echo 'wait 1'
   echo 'print frames'
   echo 'print memory'

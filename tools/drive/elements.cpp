@@ -97,7 +97,8 @@ const Command kDismiss("dismiss", [](Driver& driver, Arguments&) {
   }
 });
 
-// For looking at one page by itself: shows it with no data, or with a text.
+// For looking at one page by itself: shows it with no data, or with a text. The building is the work of one frame,
+// which runs.
 const Command kOpen("open", [](Driver& driver, Arguments& arguments) {
   driver.Game();
   if (!ui::BaseUIManager::HasInstance()) throw Failure("the game scene has not loaded yet");
@@ -105,12 +106,14 @@ const Command kOpen("open", [](Driver& driver, Arguments& arguments) {
   const std::string kind = arguments.Word();
   const std::string name = arguments.Word();
   const std::any data = arguments.IsEmpty() ? std::any() : std::any(arguments.Word());
-  if (kind == "page") return manager.ShowScrollScreen(name, data, true, {});
+  if (kind == "page") return driver.RunFrameAfter([&] { manager.ShowScrollScreen(name, data, true, {}); });
   if (kind != "popup" && kind != "screen" && kind != "notify") throw Failure("expected page, screen, popup or notify");
   const ui::UIType type = kind == "popup"    ? ui::UIType::Popup
                           : kind == "screen" ? ui::UIType::Screen
                                              : ui::UIType::Notify;
-  if (!manager.Show(type, name, data, true)) throw Failure("it cannot be built");
+  bool isBuilt = false;
+  driver.RunFrameAfter([&] { isBuilt = manager.Show(type, name, data, true) != nullptr; });
+  if (!isBuilt) throw Failure("it cannot be built");
 });
 
 const Command kClose("close", [](Driver& driver, Arguments& arguments) {

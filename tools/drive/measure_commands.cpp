@@ -1,4 +1,4 @@
-// What a frame costs and what the process holds, and pages opened and hidden by name, for `make bench`.
+// What a frame costs and what the process holds, for `make bench`.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -6,8 +6,6 @@
 #include <string>
 
 #include "drive/driver.h"
-#include "ui/elements/base_ui_element.h"
-#include "ui/ui_manager.h"
 
 namespace qf::drive {
 namespace {
@@ -36,43 +34,6 @@ const Command kPrintMemory("print memory", [](Driver&, Arguments&) {
     return Driver::Print(fmt::format(R"({{"rss_mib":{:.1f}}})", kib / 1024));
   }
   throw Failure("the process's memory cannot be read");
-});
-
-// Opens a page by its class, with no data of its own, as the game would with nothing to show.
-ui::UIType ReadKind(Arguments& arguments) {
-  if (arguments.Accept("popup")) return ui::UIType::Popup;
-  if (arguments.Accept("screen")) return ui::UIType::Screen;
-  if (arguments.Accept("scroll")) return ui::UIType::ScrollScreen;
-  throw Failure("expected popup, screen or scroll");
-}
-
-const Command kShow("show", [](Driver& driver, Arguments& arguments) {
-  driver.Game();
-  const ui::UIType kind = ReadKind(arguments);
-  const std::string name = arguments.Word();
-  ui::BaseUIManager* manager = ui::BaseUIManager::Instance();
-  if (!manager) throw Failure("the game has no pages yet");
-  bool isShown = true;
-  driver.RunFrameAfter([&] {
-    if (kind == ui::UIType::ScrollScreen) {
-      manager->ShowScrollScreen(name, {}, false, {});
-    } else {
-      isShown = manager->Show(kind, name, {}, false) != nullptr;
-    }
-  });
-  if (!isShown) throw Failure("there is no page " + name);
-});
-
-// Hides a page whatever its own buttons allow, and runs the frames of its leaving.
-const Command kHide("hide", [](Driver& driver, Arguments& arguments) {
-  driver.Game();
-  const ui::UIType kind = ReadKind(arguments);
-  const std::string name = arguments.Word();
-  ui::BaseUIManager* manager = ui::BaseUIManager::Instance();
-  ui::BaseUIElement* element = manager ? manager->GetExist(kind, name) : nullptr;
-  if (!element) throw Failure("there is no page " + name);
-  driver.RunFrameAfter([&] { element->Hide(); });
-  driver.RunFor(1);
 });
 
 }  // namespace
