@@ -1,9 +1,6 @@
 #include "engine/draw/renderer.h"
 
 #include <GLES3/gl3.h>
-#include <SDL2/SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,44 +10,14 @@
 
 #include "drawing_fixture.h"
 #include "engine/draw/image.h"
+#include "platform/sdl/window.h"
 
 namespace qf {
 namespace {
 
-// The GL driver and its loaders keep a few allocations for good. Unloaded at the end of the test, they would read as
-// leaks under the address sanitizer, with nothing to name them by; kept loaded, they are still reachable.
-void KeepGlDriverLoaded() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* module, std::size_t, void*) {
-        if (*module->dlpi_name) dlopen(module->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
-
 // A GL context that needs no display.
 class OffscreenContext {
- public:
-  OffscreenContext() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL);
-    context_ = SDL_GL_CreateContext(window_);
-    if (!context_) throw std::runtime_error(SDL_GetError());
-    KeepGlDriverLoaded();
-  }
-  ~OffscreenContext() {
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-
- private:
-  SDL_Window* window_;
-  SDL_GLContext context_;
+  platform::Window window_{{.size = {64, 64}, .offscreen = true}};
 };
 
 using RendererTest = DrawingTest;

@@ -1,6 +1,8 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <stb_image.h>
 
 #include <optional>
@@ -43,6 +45,18 @@ std::optional<Key> EditingKey(SDL_Keycode code) {
     case SDLK_ESCAPE: return Key::Escape;
     default: return std::nullopt;
   }
+}
+
+// The GL driver and its loaders keep a few allocations for good. Unloaded when the last context goes, they would read
+// as leaks under the address sanitizer, with nothing to name them by; kept loaded, they stay reachable. Offscreen
+// contexts are for tools and tests, which run under the sanitizers.
+void KeepLoadedLibrariesLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 
 }  // namespace
@@ -91,6 +105,7 @@ Window::Window(const WindowDef& def) : state_(std::make_unique<State>()) {
   if (!state_->window) Fail("Cannot open a window with OpenGL ES 3");
   state_->context = SDL_GL_CreateContext(state_->window);
   if (!state_->context) Fail("There is no OpenGL ES 3");
+  if (def.offscreen) KeepLoadedLibrariesLoaded();
   SDL_SetWindowMinimumSize(state_->window, static_cast<int>(kSmallestWindow.x), static_cast<int>(kSmallestWindow.y));
 }
 
