@@ -107,7 +107,12 @@ Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
 }
 
 bool TextureCache::Expect(const TexturePage& page) {
-  if (&page == &kFontSheet || textures_.contains(&page)) return true;
+  if (&page == &kFontSheet) return true;
+  // A page on screen is in use, though a partial painting may not bind it.
+  if (const auto texture = textures_.find(&page); texture != textures_.end()) {
+    texture->second.usedThisFrame = true;
+    return true;
+  }
   auto pending = pending_.find(&page);
   if (pending == pending_.end()) {
     pending =
