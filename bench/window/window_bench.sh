@@ -125,6 +125,9 @@ click "$game_window" "$play"
 sleep $settle
 level_rss=$(rss_mib $game)
 level_cpu=$(cpu_percent $game)
+# The home page's pictures are dropped once unused for 5 s.
+sleep $settle
+later_level_rss=$(rss_mib $game)
 minimise "$game_window"
 sleep 1
 hidden_cpu=$(cpu_percent $game)
@@ -193,7 +196,7 @@ In a ${size} window on a virtual display, software GL        bare window   game
 First frame (s)                                              ${bare_first}    ${game_first}
 Loading done (s; its screen lasts 2.75)                                     ${game_loaded}
 Memory, home page (MiB)                                      ${bare_rss}            ${home_rss}
-Memory, in level 12 (MiB)                                                   ${level_rss}
+Memory, in level 12, 3 s and 11 s after Play (MiB)                          ${level_rss}, ${later_level_rss}
 CPU, home page at rest (% of a core)                         ${bare_cpu}           ${home_cpu}
 CPU, board at rest (% of a core)                                            ${level_cpu}
 CPU, minimised (% of a core)                                 ${bare_hidden_cpu}           ${hidden_cpu}
@@ -201,8 +204,8 @@ CPU, minimised (% of a core)                                 ${bare_hidden_cpu} 
 The driver, ${size}, thread time of update and draw list       p50 ms   p99 ms   max ms   draw calls   changed frames
 Home page                                                    $(line 1 "$board" | field p50_ms)    $(line 1 "$board" | field p99_ms)    $(line 1 "$board" | field max_ms)    $(line 1 "$board" | field draw_calls)           $(line 1 "$board" | field changed)/$(line 1 "$board" | field frames)
 Densest board (level 45, step 2: 23 plates, 33 holes)        $(line 3 "$board" | field p50_ms)    $(line 3 "$board" | field p99_ms)    $(line 3 "$board" | field max_ms)    $(line 3 "$board" | field draw_calls)           $(line 3 "$board" | field changed)/$(line 3 "$board" | field frames)
-                                                             own work, ms   drawn too, ms (wall)
-Worst frame building level 45, both steps                    $(line 2 "$board" | field max_ms)          $(line 2 "$board" | field worst_drawn_ms)
-Worst frame opening every page in turn                       $(line 2 "$pages" | field max_ms)          $(line 2 "$pages" | field worst_drawn_ms)
+Worst frame, ms: update and list / with drawing handed to GL / wall time to the finished picture
+Building level 45, both steps                                $(line 2 "$board" | field max_ms) / $(line 2 "$board" | field worst_drawn_ms) / $(line 2 "$board" | field worst_drawn_wall_ms)
+Opening every page in turn                                   $(line 2 "$pages" | field max_ms) / $(line 2 "$pages" | field worst_drawn_ms) / $(line 2 "$pages" | field worst_drawn_wall_ms)
 Memory at home, after every page, on the densest board (MiB) $(line 1 "$pages" | field rss_mib), $(line 3 "$pages" | field rss_mib), $(line 4 "$board" | field rss_mib)
 EOF

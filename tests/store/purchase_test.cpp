@@ -124,6 +124,7 @@ TEST_F(PurchaseTest, ALineOfARemoteCatalogueThatWouldTakeFromThePlayerIsNotGrant
   const int screwdrivers = Amount(ItemType::Screwdriver);
 
   Buy(kGoldPack);
+  EXPECT_EQ(Scene::Canvas().Find("BuyOfferSuccessPopup/Rewards")->ChildCount(), 1);
   Buy(ShopManager::Instance()->RemoveAds1HProductId());
   EXPECT_EQ(Amount(ItemType::Gold), 5);
   EXPECT_EQ(Amount(ItemType::Screwdriver), screwdrivers + 2);

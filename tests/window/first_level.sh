@@ -25,7 +25,8 @@ Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" >"$work/d
 display_pid=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { cat "$work/display.log" >&2; fail "no virtual display"; }
-export DISPLAY=":$(head -1 "$work/display")"
+DISPLAY=":$(head -1 "$work/display")"
+export DISPLAY
 
 "$game" --size 540x960 --data "$work/data" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -121,8 +121,11 @@ void Driver::RunFrameAfter(const std::function<void()>& work) {
   if (!graphics_) graphics_ = std::make_unique<Graphics>();
   graphics_->BindWindow(options_.size);
   graphics_->renderer.Present(*measuredList_, *lastMeasuredList_, options_.size, false);
+  costs_.worstDrawnMilliseconds =
+      std::max(costs_.worstDrawnMilliseconds, milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
   glFinish();
-  costs_.worstDrawnMilliseconds = std::max(costs_.worstDrawnMilliseconds, milliseconds(CLOCK_MONOTONIC) - wallStart);
+  costs_.worstDrawnWallMilliseconds =
+      std::max(costs_.worstDrawnWallMilliseconds, milliseconds(CLOCK_MONOTONIC) - wallStart);
 }
 
 void Driver::Measure(bool on) {

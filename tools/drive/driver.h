@@ -56,8 +56,10 @@ class Driver {
     std::size_t drawCalls = 0;
     /// Those whose picture differed from the frame before, which a window would draw.
     int changed = 0;
-    /// Of the drawn frames, in wall time, from the update to the finished picture.
+    /// Of the drawn frames, from the update to the drawing handed to GL, in thread time; and to the finished picture,
+    /// in wall time, which with software GL includes painting every pixel on other cores.
     double worstDrawnMilliseconds = 0;
+    double worstDrawnWallMilliseconds = 0;
   };
   /// What was kept since the last call.
   FrameCosts TakeFrameCosts() { return std::exchange(costs_, {}); }

@@ -23,8 +23,9 @@ const Command kPrintFrames("print frames", [](Driver& driver, Arguments&) {
   const auto at = [&](std::size_t percent) { return ms[(ms.size() - 1) * percent / 100]; };
   Driver::Print(
       fmt::format(R"({{"frames":{},"p50_ms":{:.3f},"p99_ms":{:.3f},"max_ms":{:.3f},"draw_calls":{},"changed":{},)"
-                  R"("worst_drawn_ms":{:.1f}}})",
-                  ms.size(), at(50), at(99), ms.back(), costs.drawCalls, costs.changed, costs.worstDrawnMilliseconds));
+                  R"("worst_drawn_ms":{:.1f},"worst_drawn_wall_ms":{:.1f}}})",
+                  ms.size(), at(50), at(99), ms.back(), costs.drawCalls, costs.changed, costs.worstDrawnMilliseconds,
+                  costs.worstDrawnWallMilliseconds));
 });
 
 const Command kPrintMemory("print memory", [](Driver&, Arguments&) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # sweep.sh DRIVER OUT: pictures of every screen, popup and page (screens.play, then each element opened by itself) at
-# 540x960 and 540x1260, with and without the advert banner, in OUT/SIZE-banner and OUT/SIZE-nobanner. A part that
-# fails is named at the end and leaves the others be.
+# 540x960 and 540x1260 (or the sizes in SWEEP_SIZES), with and without the advert banner, in OUT/SIZE-banner and
+# OUT/SIZE-nobanner. A part that fails is named at the end and leaves the others be.
 set -uo pipefail
 driver=$(realpath "$1")
 mkdir -p "$2"
@@ -51,7 +51,7 @@ run() {  # $1: variant, $2: size, $3: banner, $4: part
 mkdir -p "$work/parts"
 parts
 : >"$work/failed"
-for size in 540x960 540x1260; do
+for size in ${SWEEP_SIZES:-540x960 540x1260}; do
   for banner in banner nobanner; do
     variant=$size-$banner
     mkdir -p "$out/$variant"

@@ -12,7 +12,8 @@
 namespace qf::inline engine {
 namespace {
 
-constexpr std::chrono::seconds kKeepUnused{20};
+// Long enough to come back to a page just closed; reading a page again costs a worker some tens of milliseconds.
+constexpr std::chrono::seconds kKeepUnused{5};
 // Smaller levels would mix neighbouring sprites across the atlas's padding.
 constexpr int kSmallestMipLevel = 2;
 
@@ -96,7 +97,8 @@ Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
   if (isNew && isFont) texture.size = CreateFontSheet();
   if (isNew && !isFont) {
     const auto pending = pending_.find(&page);
-    texture.size = Upload(pending != pending_.end() ? pending->second.get() : Prepare(page.file, leftOutLevels_));
+    texture.size =
+        Upload(pending != pending_.end() ? pending->second.picture.get() : Prepare(page.file, leftOutLevels_));
     if (pending != pending_.end()) pending_.erase(pending);
   }
   if (isFont) UploadNewGlyphs();
@@ -108,9 +110,11 @@ bool TextureCache::Expect(const TexturePage& page) {
   if (&page == &kFontSheet || textures_.contains(&page)) return true;
   auto pending = pending_.find(&page);
   if (pending == pending_.end()) {
-    pending = pending_.emplace(&page, std::async(std::launch::async, &Prepare, page.file, leftOutLevels_)).first;
+    pending =
+        pending_.emplace(&page, Pending{std::async(std::launch::async, &Prepare, page.file, leftOutLevels_)}).first;
   }
-  return pending->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  pending->second.lastExpected = std::chrono::steady_clock::now();
+  return pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void TextureCache::SetScale(float texelsPerPixel) {
@@ -142,6 +146,8 @@ void TextureCache::UploadNewGlyphs() {
 
 void TextureCache::EndFrame() {
   const auto now = std::chrono::steady_clock::now();
+  // A page read for a frame that was never drawn.
+  std::erase_if(pending_, [&](const auto& entry) { return now - entry.second.lastExpected > kKeepUnused; });
   for (auto entry = textures_.begin(); entry != textures_.end();) {
     Texture& texture = entry->second;
     if (texture.usedThisFrame || entry->first == &kFontSheet) texture.lastUsed = now;

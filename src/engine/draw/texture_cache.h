@@ -55,7 +55,11 @@ class TextureCache {
   void UploadNewGlyphs();
 
   std::unordered_map<const TexturePage*, Texture> textures_;
-  std::unordered_map<const TexturePage*, std::future<Picture>> pending_;
+  struct Pending {
+    std::future<Picture> picture;
+    std::chrono::steady_clock::time_point lastExpected;
+  };
+  std::unordered_map<const TexturePage*, Pending> pending_;
   std::size_t uploadedGlyphs_ = 0;
   int leftOutLevels_ = 0;
 };

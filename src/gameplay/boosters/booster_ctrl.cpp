@@ -108,6 +108,7 @@ bool BoosterCtrl::UseBooster(BoosterType type) {
       input.SetInputType(ScrewInputType::CreateHoleInput);
       break;
     case BoosterType::Reset:
+      // Only a tool that was being aimed is put away: normal taps keep a lifted screw lifted.
       input.SetInputType(ScrewInputType::NormalInput);
       pages::ShowResetConfirmation(GetBoosterPrice(type));
       return true;

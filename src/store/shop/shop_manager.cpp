@@ -96,6 +96,7 @@ std::vector<RewardLine> ShopManager::RewardLinesOf(const ShopPackage& package) {
   const auto* ticketPack = dynamic_cast<const ItemPackage*>(&package);
   std::vector<RewardLine> lines;
   for (const Item& item : package.GetItems()) {
+    if (item.Amount < 0) continue;  // Not granted either, see GrantableItems.
     RewardLine& line = lines.emplace_back(LineOf(item));
     if (ticketPack && (item.Type == ItemType::Gold || item.Type == ItemType::Silver)) {
       line.icon = GetTicketPackSprite(item.Type, ticketPack->shopItemIcon);

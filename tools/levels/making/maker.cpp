@@ -66,11 +66,12 @@ MadeBoard Maker::Make(const Recipe& recipe, std::span<const Motif* const> motifs
     }
   }
   std::vector<std::string_view> features;
+  if (recipe.features.empty()) features.push_back("no features");
   for (const Feature feature : recipe.features)
     features.push_back(std::ranges::find(kFeatures, feature, &FeatureInfo::feature)->name);
   std::vector<std::string> reasons;
   for (const auto& [reason, count] : refusals_) reasons.push_back(fmt::format("{} {}", count, reason));
-  throw std::runtime_error(fmt::format("level {}: no motif of {} gave a board ({} plates, with {}; turned down: {})",
+  throw std::runtime_error(fmt::format("level {}: no motif of {} gave a board ({} plates, {}; turned down: {})",
                                        recipe.level, motifs.size(), recipe.plates, fmt::join(features, ", "),
                                        fmt::join(reasons, ", ")));
 }
