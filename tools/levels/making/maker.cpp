@@ -42,7 +42,7 @@ bool IsRightSize(const Picture& picture, const Recipe& recipe) {
 
 }  // namespace
 
-Maker::Maker(const MotifBook& book, std::set<std::uint64_t> taken, std::uint64_t seed)
+Maker::Maker(const MotifBook& book, Taken taken, std::uint64_t seed)
     : book_(book), taken_(std::move(taken)), random_(seed) {}
 
 MadeBoard Maker::Make(const Recipe& recipe, std::span<const Motif* const> motifs) {
@@ -53,13 +53,13 @@ MadeBoard Maker::Make(const Recipe& recipe, std::span<const Motif* const> motifs
         ++refusals_["not drawn"];
         continue;
       }
-      if (!IsRightSize(*picture, recipe) || taken_.contains(Fingerprint(picture->ToStep()))) {
+      if (!IsRightSize(*picture, recipe) || taken_.IsCopied(picture->ToStep())) {
         ++refusals_[IsRightSize(*picture, recipe) ? "a repeat" : "the wrong size"];
         continue;
       }
       ++played;
       if (std::optional<MadeBoard> board = Complete(*picture, recipe)) {
-        taken_.insert(Fingerprint(board->step));
+        taken_.Add(board->step);
         board->notes.motif = motif->name;
         return *board;
       }
