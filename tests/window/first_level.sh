@@ -72,9 +72,13 @@ for step in "378 415 335 226" "378 631 205 226" "162 631 270 226" "162 415 378 6
 done
 sleep 8 # the last plates fall and the level is saved
 
+# Closing the window's process ends the game in order, with every save that was asked for on the disk.
 kill "$game_pid"
-wait "$game_pid" || true
+status=0
+wait "$game_pid" || status=$?
 game_pid=
+((status == 0)) || fail "the game ended with $status when asked to close"
+! grep '^\[error\]' "$work/game.log" >&2 || fail "the game logged errors"
 "$driver" --data "$work/data" <<<'expect record UserData /CurrentLevel 2' >/dev/null 2>>"$work/game.log" ||
   fail "the level was not won in the window"
 echo "the first level was won with the mouse"
