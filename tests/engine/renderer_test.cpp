@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +17,17 @@
 namespace qf {
 namespace {
 
+// The GL driver and its loaders keep a few allocations for good. Unloaded at the end of the test, they would read as
+// leaks under the address sanitizer, with nothing to name them by; kept loaded, they are still reachable.
+void KeepGlDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* module, std::size_t, void*) {
+        if (*module->dlpi_name) dlopen(module->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
 // A GL context that needs no display.
 class OffscreenContext {
  public:
@@ -27,6 +40,7 @@ class OffscreenContext {
     window_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) throw std::runtime_error(SDL_GetError());
+    KeepGlDriverLoaded();
   }
   ~OffscreenContext() {
     SDL_GL_DeleteContext(context_);
