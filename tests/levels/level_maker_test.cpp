@@ -103,7 +103,7 @@ TEST_F(LevelMakerTest, NamesTheFieldOfEachBrokenRule) {
   }
 }
 
-TEST_F(LevelMakerTest, KnowsABoardMirroredOrRecolouredButNotMoved) {
+TEST_F(LevelMakerTest, KnowsABoardMirroredRecolouredOrNearlyCopiedButNotMoved) {
   const gameplay::Step step = TutorialBoard();
   gameplay::Step mirrored = step, recoloured = step, moved = step;
   for (gameplay::IronModel& plate : mirrored.ironModes) {
@@ -115,6 +115,17 @@ TEST_F(LevelMakerTest, KnowsABoardMirroredOrRecolouredButNotMoved) {
   EXPECT_EQ(Fingerprint(mirrored), Fingerprint(step));
   EXPECT_EQ(Fingerprint(recoloured), Fingerprint(step));
   EXPECT_NE(Fingerprint(moved), Fingerprint(step));
+  EXPECT_EQ(Likeness(PlateBoxes(mirrored), PlateBoxes(step)), 1);
+  const float plates = static_cast<float>(step.ironModes.size());
+  EXPECT_FLOAT_EQ(Likeness(PlateBoxes(moved), PlateBoxes(step)), (plates - 1) / plates);
+  gameplay::Step grown = step;
+  grown.ironModes.push_back(grown.ironModes[0]);
+  grown.ironModes.back().transModel.position.y -= 2;
+  EXPECT_FLOAT_EQ(Likeness(PlateBoxes(grown), PlateBoxes(step)), plates / (plates + 1));
+  Taken taken;
+  taken.Add(step);
+  EXPECT_TRUE(taken.IsCopied(mirrored));
+  EXPECT_FALSE(taken.IsCopied(moved));
 }
 
 TEST_F(LevelMakerTest, ReplaysAStoredSolutionAtBothPacesAndNoticesAShortOne) {

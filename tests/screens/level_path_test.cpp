@@ -51,5 +51,32 @@ TEST_P(LevelPath, MakesOnlyTheCellsInView) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelPath, ::testing::Values(10, 200));
 
+// Where the player's level sits on the screen, after a start at that level.
+class LevelPathEnd : public test::GameTest {
+ protected:
+  float CurrentLevelHeight(int level) {
+    std::string ladder = "[1";
+    for (int i = 1; i < kLadderLength; ++i) ladder += ",1";
+    assets.Write("TextAsset/LevelOrderDefault.json", ladder + "]");
+    WriteSave(DataType::UserData, "{\"CurrentLevel\":" + std::to_string(level) + "}");
+    Start();
+    RunFor(3);
+    float height = -1;
+    for (const auto& text : Scene::Canvas().Find("HomeScrollScreen/LevelPath/Levels")->GetAllInChildren<Text>()) {
+      if (text->GetNode().IsActive() && text->GetText() == std::to_string(level)) height = text->GetNode().Position().y;
+    }
+    Close();
+    return height;
+  }
+};
+
+// At the ladder's end bare rail stands in for the levels above, so the last level is where any other would be.
+TEST_F(LevelPathEnd, TheLastLevelKeepsTheUsualPlace) {
+  const float usual = CurrentLevelHeight(kLadderLength / 2);
+  for (const int level : {kLadderLength - 1, kLadderLength}) {
+    EXPECT_NEAR(CurrentLevelHeight(level), usual, 1) << "level " << level;
+  }
+}
+
 }  // namespace
 }  // namespace qf::screens

@@ -43,6 +43,7 @@ void LevelCellView::SetData(LevelCellData data, bool isLevelChest) {
 
 void LevelCellView::SetUI() {
   const int level = currentData_.level;
+  if (level <= 0) return SetImagesEnable({});
   const int current = CurrentLevel();
   SetImagesEnable({.next = level > current,
                    .complete = level < current,
@@ -72,6 +73,7 @@ Node& LevelCellView::SetGiftEnable(bool enable) {
 }
 
 void LevelCellView::OnAvatarJumpAnimStart() {
+  if (currentData_.level <= 0) return;
   if (currentData_.level == CurrentLevel()) Run(ChangeToCurrent());
   if (currentData_.level == CurrentLevel() - 1) Run(ChangeFromCurrentToComplete());
 }

@@ -9,7 +9,7 @@ class Text;
 namespace qf::screens {
 
 struct LevelCellData {
-  int level = 0;
+  int level = 0;  // 0: bare rail above the last level
 };
 
 // One level on the home page's path.

@@ -52,11 +52,13 @@ void LevelsScrollerController::Rebuild() {
   const int total =
       gameplay::GameManager::Instance()->GameModeCtrl().GetGameMode(GameModeType::Default).GetTotalLevel();
   const int current = std::clamp(CurrentLevel(), 1, total + 1);
+  const int top = std::min(total, current + nextLevelCount_ - 1);
   data_.clear();
-  for (int level = std::min(total, current + nextLevelCount_ - 1); level >= std::max(1, current - completeLevelCount_);
-       --level) {
-    data_.push_back({level});
+  // At the ladder's end bare rail stands above the last level, so that the player's level keeps its usual place.
+  if (current <= total) {
+    for (int bare = static_cast<int>(kCellsAboveCurrent) - (top - current); bare > 0; --bare) data_.push_back({});
   }
+  for (int level = top; level >= std::max(1, current - completeLevelCount_); --level) data_.push_back({level});
   myScroller_->Reload();
   JumtoCurrentLevel();
 }

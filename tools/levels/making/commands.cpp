@@ -21,10 +21,10 @@ MotifBook OpenBook() { return MotifBook(SourcePath("tools/levels/motifs")); }
 
 bool Includes(int step, bool isHard) { return step == 0 || step == (isHard ? 2 : 1); }
 
-/// What the other stored boards hold: their motifs by level and their fingerprints.
+/// What the other stored boards hold: their motifs by level, and their plates.
 struct Others {
   std::multimap<int, std::string> cast;
-  std::set<std::uint64_t> taken;
+  Taken taken;
 };
 
 Others OthersThan(int level, int step) {
@@ -34,7 +34,7 @@ Others OthersThan(int level, int step) {
     for (const bool isHard : {false, true}) {
       if (other == level && Includes(step, isHard)) continue;
       others.cast.emplace(other, stored.Notes(isHard).motif);
-      others.taken.insert(Fingerprint(stored.Board(isHard)));
+      others.taken.Add(stored.Board(isHard));
     }
   }
   return others;
@@ -80,9 +80,9 @@ void MakeLevel(int level, const MakeOptions& options) {
   Maker maker(book, {}, random.Next());
   for (int attempt = 0;; ++attempt) {
     const StoredLevel made = MakeOnce(level, options, book, maker, random);
-    const std::set<std::uint64_t> taken = OthersThan(level, options.step).taken;
+    const Taken taken = OthersThan(level, options.step).taken;
     const auto isRepeat = [&](bool isHard) {
-      return Includes(options.step, isHard) && taken.contains(Fingerprint(made.Board(isHard)));
+      return Includes(options.step, isHard) && taken.IsCopied(made.Board(isHard));
     };
     if (options.keepsBoards || level == kTutorialLevel || !(isRepeat(false) || isRepeat(true))) {
       made.Save();

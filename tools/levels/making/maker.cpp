@@ -42,7 +42,7 @@ bool IsRightSize(const Picture& picture, const Recipe& recipe) {
 
 }  // namespace
 
-Maker::Maker(const MotifBook& book, std::set<std::uint64_t> taken, std::uint64_t seed)
+Maker::Maker(const MotifBook& book, Taken taken, std::uint64_t seed)
     : book_(book), taken_(std::move(taken)), random_(seed) {}
 
 MadeBoard Maker::Make(const Recipe& recipe, std::span<const Motif* const> motifs) {
@@ -53,23 +53,24 @@ MadeBoard Maker::Make(const Recipe& recipe, std::span<const Motif* const> motifs
         ++refusals_["not drawn"];
         continue;
       }
-      if (!IsRightSize(*picture, recipe) || taken_.contains(Fingerprint(picture->ToStep()))) {
+      if (!IsRightSize(*picture, recipe) || taken_.IsCopied(picture->ToStep())) {
         ++refusals_[IsRightSize(*picture, recipe) ? "a repeat" : "the wrong size"];
         continue;
       }
       ++played;
       if (std::optional<MadeBoard> board = Complete(*picture, recipe)) {
-        taken_.insert(Fingerprint(board->step));
+        taken_.Add(board->step);
         board->notes.motif = motif->name;
         return *board;
       }
     }
   }
   std::vector<std::string_view> features;
-  if (recipe.features.empty()) features.push_back("no features");
+  if (recipe.features.empty()) features.emplace_back("no features");
   for (const Feature feature : recipe.features)
     features.push_back(std::ranges::find(kFeatures, feature, &FeatureInfo::feature)->name);
   std::vector<std::string> reasons;
+  reasons.reserve(refusals_.size());
   for (const auto& [reason, count] : refusals_) reasons.push_back(fmt::format("{} {}", count, reason));
   throw std::runtime_error(fmt::format("level {}: no motif of {} gave a board ({} plates, {}; turned down: {})",
                                        recipe.level, motifs.size(), recipe.plates, fmt::join(features, ", "),

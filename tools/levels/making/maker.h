@@ -6,6 +6,7 @@
 #include "levels/drawing/picture.h"
 #include "levels/making/curriculum.h"
 #include "levels/proof/prover.h"
+#include "levels/proof/validation.h"
 
 namespace qf::levels {
 
@@ -17,11 +18,11 @@ struct MadeBoard {
 /// Draws boards until one is as its recipe asks and proves to be winnable.
 class Maker {
  public:
-  /// `taken` holds the fingerprints of the boards that must not be repeated.
-  Maker(const MotifBook& book, std::set<std::uint64_t> taken, std::uint64_t seed);
+  /// `taken` holds the boards that must not be copied.
+  Maker(const MotifBook& book, Taken taken, std::uint64_t seed);
 
   /// Adds to the boards that must not be repeated.
-  void Avoid(const std::set<std::uint64_t>& taken) { taken_.insert(taken.begin(), taken.end()); }
+  void Avoid(const Taken& taken) { taken_.Add(taken); }
   /// Tries the motifs in turn. Throws std::runtime_error when none gives a board.
   MadeBoard Make(const Recipe& recipe, std::span<const Motif* const> motifs);
   /// The notes for a board that was written by hand. Throws std::runtime_error when no solution is found.
@@ -36,7 +37,7 @@ class Maker {
   void SetFuses(gameplay::Step& step, const Solution& solution);
 
   const MotifBook& book_;
-  std::set<std::uint64_t> taken_;
+  Taken taken_;
   /// Why pictures were turned down, for the message when none is taken.
   std::map<std::string, int> refusals_;
   Random random_;

@@ -99,14 +99,22 @@ std::vector<std::string> CheckCollection() {
 
   std::vector<StoredLevel> levels;
   std::ranges::transform(StoredLevels(), std::back_inserter(levels), StoredLevel::Load);
-  std::map<std::uint64_t, std::string> boards;
+  std::vector<std::pair<std::string, std::vector<std::uint64_t>>> boards;
   std::set<std::string> motifs;
   for (const StoredLevel& level : levels) {
     for (const bool isHard : {false, true}) {
       if (!level.Board(isHard).CanBeBuilt()) continue;
       const std::string name = NameOf(level.model.level, isHard);
-      const auto [first, isNew] = boards.emplace(Fingerprint(level.Board(isHard)), name);
-      if (!isNew) faults.push_back(fmt::format("{}: repeats {}", name, first->second));
+      const std::vector<std::uint64_t> boxes = PlateBoxes(level.Board(isHard));
+      for (const auto& [other, otherBoxes] : boards) {
+        const float likeness = Likeness(boxes, otherBoxes);
+        if (likeness == 1) {
+          faults.push_back(fmt::format("{}: repeats {}", name, other));
+        } else if (likeness > kMostLikeness) {
+          faults.push_back(fmt::format("{}: has {:.0f}% of the plates of {}", name, 100 * likeness, other));
+        }
+      }
+      boards.emplace_back(name, boxes);
       motifs.insert(level.Notes(isHard).motif);
     }
   }

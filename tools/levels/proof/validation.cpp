@@ -139,10 +139,10 @@ class Inspector {
 
 std::vector<std::string> FindFaults(const Step& step) { return Inspector(step).Run(); }
 
-std::uint64_t Fingerprint(const Step& step) {
-  // Coarse, so that a slight shift makes no new board.
+std::vector<std::uint64_t> PlateBoxes(const Step& step) {
+  // Coarse, so that a slight shift makes no new plate.
   constexpr float kGrain = 0.4f;
-  std::uint64_t sum = 0;
+  std::vector<std::uint64_t> boxes;
   for (const IronModel& plate : step.ironModes) {
     if (OverlayOf(step, plate)) continue;
     const Rect bounds = ContourOf(plate).Bounds();
@@ -150,9 +150,34 @@ std::uint64_t Fingerprint(const Step& step) {
     for (const float measure : {std::abs(bounds.Center().x), bounds.Center().y, bounds.Size().x, bounds.Size().y}) {
       hash = Random(hash + std::lround(measure / kGrain + 0.013f)).Next();
     }
-    sum += hash;
+    boxes.push_back(hash);
   }
+  std::ranges::sort(boxes);
+  return boxes;
+}
+
+std::uint64_t Fingerprint(const Step& step) {
+  std::uint64_t sum = 0;
+  for (const std::uint64_t box : PlateBoxes(step)) sum += box;
   return sum;
+}
+
+bool Taken::IsCopied(const Step& step) const {
+  const std::vector<std::uint64_t> boxes = PlateBoxes(step);
+  return std::ranges::any_of(boards_, [&](const auto& board) { return Likeness(boxes, board) > kMostMadeLikeness; });
+}
+
+float Likeness(std::span<const std::uint64_t> a, std::span<const std::uint64_t> b) {
+  if (a.empty() || b.empty()) return 0;
+  std::size_t shared = 0;
+  for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end();) {
+    if (*i == *j) {
+      ++shared, ++i, ++j;
+    } else {
+      ++(*i < *j ? i : j);
+    }
+  }
+  return static_cast<float>(shared) / static_cast<float>(std::max(a.size(), b.size()));
 }
 
 }  // namespace qf::levels
