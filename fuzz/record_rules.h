@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +32,13 @@ void CheckReading(std::string_view text, Record& record) {
   const std::string written = WriteRecord(record);
   Record again{};
   ReadRecord(written, again);
-  if (WriteRecord(again) != written) Fail("A record does not read back as it was written");
+  if (const std::string rewritten = WriteRecord(again); rewritten != written) {
+    const auto [at, _] = std::mismatch(written.begin(), written.end(), rewritten.begin(), rewritten.end());
+    const size_t from = std::max<std::ptrdiff_t>(at - written.begin() - 60, 0);
+    std::fprintf(stderr, "written:   ...%s\nread back: ...%s\n", written.substr(from, 120).c_str(),
+                 rewritten.substr(std::min(from, rewritten.size()), 120).c_str());
+    Fail("A record does not read back as it was written");
+  }
 }
 
 // The first byte chooses what the rest is read as.

@@ -77,14 +77,15 @@ void JsonWriter::Integer(std::int64_t value) {
   Literal(ToChars(digits, value));
 }
 
+// JSON has no infinity, and a reader takes "-0" for the integer 0: both are written as 0.
 void JsonWriter::Number(float value) {
   Digits digits;
-  Literal(ToChars(digits, std::isfinite(value) ? value : 0.0f));
+  Literal(ToChars(digits, std::isfinite(value) && value != 0 ? value : 0.0f));
 }
 
 void JsonWriter::Number(double value) {
   Digits digits;
-  Literal(ToChars(digits, std::isfinite(value) ? value : 0.0));
+  Literal(ToChars(digits, std::isfinite(value) && value != 0 ? value : 0.0));
 }
 
 void JsonWriter::String(std::string_view value) {

@@ -35,7 +35,7 @@ TEST(RecordJson, WritesBasesFirstAndReadsItsOwnText) {
   Sample sample;
   sample.name = "a\"b\\c\n\x01é";
   sample.counts = {{ItemType::Undo, -3}};
-  sample.at = {1, -2.5f, 0};
+  sample.at = {1, -2.5f, -0.0f};  // a negative zero reads back as 0, so it is written so
   const std::string text = WriteRecord(sample);
   EXPECT_EQ(text, R"({"name":"a\"b\\c\n\u0001é","on":false,"share":0.1,"prize":{"Type":6,"Amount":2},)"
                   R"("items":[{"Type":1,"Amount":7}],"counts":{"6100":-3},"limit":null,"at":{"x":1,"y":-2.5,"z":0},)"
