@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing_fixture.h"
+#include "engine/draw/frame_target.h"
 #include "engine/draw/image.h"
 #include "platform/sdl/window.h"
 
@@ -83,36 +84,25 @@ TEST_F(RendererTest, PaintsAFrame) {
   EXPECT_TRUE(log::Errors().empty());
 }
 
-// A frame buffer of its own, bound while it lives, that stands for the window.
+// Stands for the window.
 class FakeWindow {
  public:
-  explicit FakeWindow(Vec2 size) : size_(size) {
-    glGenRenderbuffers(1, &surface_);
-    glBindRenderbuffer(GL_RENDERBUFFER, surface_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<int>(size.x), static_cast<int>(size.y));
-    glGenFramebuffers(1, &frame_);
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface_);
-  }
-  ~FakeWindow() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &frame_);
-    glDeleteRenderbuffers(1, &surface_);
-  }
+  explicit FakeWindow(Vec2 size) : size_(size) { target_.Bind(size); }
+  ~FakeWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
-  void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, frame_); }
+  void Bind() { target_.Bind(size_); }
 
   /// Rows upwards, as GL has them.
-  std::vector<Pixel> Read() const {
+  std::vector<Pixel> Read() {
     std::vector<Pixel> pixels(static_cast<std::size_t>(size_.x * size_.y));
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    Bind();
     glReadPixels(0, 0, static_cast<int>(size_.x), static_cast<int>(size_.y), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
   }
 
  private:
   Vec2 size_;
-  unsigned frame_ = 0, surface_ = 0;
+  FrameTarget target_;
 };
 
 // Painting only what changed must give the very picture that painting everything does, frame after frame.
@@ -125,7 +115,7 @@ TEST_F(RendererTest, PresentsOnlyWhatChangedAsIfAllWerePainted) {
   const OffscreenContext context;
   Renderer renderer;
   const Vec2 size{540, 960};
-  const FakeWindow window(size);
+  FakeWindow window(size);
   DrawList shown, next;
 
   const std::function<void()> changes[] = {

@@ -11,11 +11,24 @@
 namespace qf::screens {
 namespace {
 
+constexpr int kLadderLength = 250;
+
+// The home page after a start at that level of a long ladder.
+class HomeAtLevel : public test::GameTest {
+ protected:
+  void StartAtLevel(int level) {
+    std::string ladder = "[1";
+    for (int i = 1; i < kLadderLength; ++i) ladder += ",1";
+    assets.Write("TextAsset/LevelOrderDefault.json", ladder + "]");
+    WriteSave(DataType::UserData, "{\"CurrentLevel\":" + std::to_string(level) + "}");
+    Start();
+    RunFor(3);
+  }
+};
+
 // The path holds two dozen levels around the player's, yet only those in sight may exist as views, however long the
 // ladder is.
-class LevelPath : public test::GameTest, public ::testing::WithParamInterface<int> {};
-
-constexpr int kLadderLength = 250;
+class LevelPath : public HomeAtLevel, public ::testing::WithParamInterface<int> {};
 
 // What the home page's template sets: the height of one level and how far beyond the edges views are kept.
 constexpr float kCellHeight = 265;
@@ -23,12 +36,7 @@ constexpr float kLookAhead = 280;
 
 TEST_P(LevelPath, MakesOnlyTheCellsInView) {
   const int level = GetParam();
-  std::string ladder = "[1";
-  for (int i = 1; i < kLadderLength; ++i) ladder += ",1";
-  assets.Write("TextAsset/LevelOrderDefault.json", ladder + "]");
-  WriteSave(DataType::UserData, "{\"CurrentLevel\":" + std::to_string(level) + "}");
-  Start();
-  RunFor(3);
+  StartAtLevel(level);
   Node* path = Scene::Canvas().Find("HomeScrollScreen/LevelPath/Levels");
   ASSERT_TRUE(path);
   auto& list = *path->Get<RecyclingList>();
@@ -52,15 +60,10 @@ TEST_P(LevelPath, MakesOnlyTheCellsInView) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelPath, ::testing::Values(10, 200));
 
 // Where the player's level sits on the screen, after a start at that level.
-class LevelPathEnd : public test::GameTest {
+class LevelPathEnd : public HomeAtLevel {
  protected:
   float CurrentLevelHeight(int level) {
-    std::string ladder = "[1";
-    for (int i = 1; i < kLadderLength; ++i) ladder += ",1";
-    assets.Write("TextAsset/LevelOrderDefault.json", ladder + "]");
-    WriteSave(DataType::UserData, "{\"CurrentLevel\":" + std::to_string(level) + "}");
-    Start();
-    RunFor(3);
+    StartAtLevel(level);
     float height = -1;
     for (const auto& text : Scene::Canvas().Find("HomeScrollScreen/LevelPath/Levels")->GetAllInChildren<Text>()) {
       if (text->GetNode().IsActive() && text->GetText() == std::to_string(level)) height = text->GetNode().Position().y;

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/draw/display.h"
+#include "engine/draw/frame_target.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -36,28 +37,7 @@ struct Driver::Graphics {
   platform::Window window{{.size = {64, 64}, .offscreen = true}};
   Renderer renderer;
   /// Stands for the window while frames are measured.
-  unsigned frame = 0, surface = 0;
-  Vec2 size;
-
-  void BindWindow(Vec2 windowSize) {
-    if (!frame || size != windowSize) {
-      glDeleteFramebuffers(1, &frame);
-      glDeleteRenderbuffers(1, &surface);
-      glGenRenderbuffers(1, &surface);
-      glBindRenderbuffer(GL_RENDERBUFFER, surface);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<int>(windowSize.x), static_cast<int>(windowSize.y));
-      glGenFramebuffers(1, &frame);
-      glBindFramebuffer(GL_FRAMEBUFFER, frame);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface);
-      size = windowSize;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, frame);
-  }
-
-  ~Graphics() {
-    glDeleteFramebuffers(1, &frame);
-    glDeleteRenderbuffers(1, &surface);
-  }
+  FrameTarget screen;
 };
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {}
@@ -119,7 +99,7 @@ void Driver::RunFrameAfter(const std::function<void()>& work) {
   // A rehearsal runs in a forked copy of the process, which has the GL context but not its threads.
   if (getpid() != measuringProcess_) return;
   if (!graphics_) graphics_ = std::make_unique<Graphics>();
-  graphics_->BindWindow(options_.size);
+  graphics_->screen.Bind(options_.size);
   graphics_->renderer.Present(*measuredList_, *lastMeasuredList_, options_.size, false);
   costs_.worstDrawnMilliseconds =
       std::max(costs_.worstDrawnMilliseconds, milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);

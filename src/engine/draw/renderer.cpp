@@ -95,8 +95,6 @@ Renderer::Renderer()
 }
 
 Renderer::~Renderer() {
-  glDeleteFramebuffers(1, &keptFrame_);
-  glDeleteRenderbuffers(1, &keptSurface_);
   for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
@@ -145,7 +143,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
 
   GLint window = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
-  const bool isNew = BindKeptPicture(windowSize);
+  const bool isNew = kept_.Bind(windowSize);
   if (isNew || repaint || list.CanvasSize() == Vec2{} || !FindChangedAreas(list, shown, changedAreas_)) {
     Draw(list, windowSize);
   } else if (!changedAreas_.empty()) {
@@ -175,28 +173,12 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
     glDisable(GL_SCISSOR_TEST);
     textures_.EndFrame();
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFrame_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.Frame());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
   const auto width = static_cast<GLint>(windowSize.x), height = static_cast<GLint>(windowSize.y);
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, window);
   return true;
-}
-
-bool Renderer::BindKeptPicture(Vec2 size) {
-  const bool isNew = !keptFrame_ || size != keptSize_;
-  if (isNew) {
-    glDeleteFramebuffers(1, &keptFrame_);
-    glDeleteRenderbuffers(1, &keptSurface_);
-    glGenRenderbuffers(1, &keptSurface_);
-    glBindRenderbuffer(GL_RENDERBUFFER, keptSurface_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
-    glGenFramebuffers(1, &keptFrame_);
-    keptSize_ = size;
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, keptFrame_);
-  if (isNew) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptSurface_);
-  return isNew;
 }
 
 void Renderer::DrawBatches(const DrawList& list) {

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/draw/bitmap.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/frame_target.h"
 #include "engine/draw/texture_cache.h"
 
 namespace qf::inline engine {
@@ -52,8 +53,6 @@ class Renderer {
   bool ExpectPages(const DrawList& list);
   void DrawBatches(const DrawList& list);
   void DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize);
-  /// Makes the kept picture that size, and binds it for drawing. True when it was made anew.
-  bool BindKeptPicture(Vec2 size);
   void SetMasking(const Program& program, const DrawList::Masking& masking);
 
   std::string vertexSource_, fragmentSource_;
@@ -61,8 +60,7 @@ class Renderer {
   TextureCache textures_;
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::size_t indexedQuads_ = 0;
-  unsigned keptFrame_ = 0, keptSurface_ = 0;
-  Vec2 keptSize_;
+  FrameTarget kept_;
   std::vector<Rect> changedAreas_;
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
