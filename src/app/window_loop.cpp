@@ -75,7 +75,6 @@ void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) 
                            .engine = {.seed = std::random_device()()},
                            .screenSize = window.PixelSize()});
   Audio::Get().SetDevice(mixer.get());
-  if (const auto icon = Assets::Get().Locate("quillfen.png")) window.SetIcon(*icon);
   Presenter presenter(window);
   Display::Current().targetFrameRate = std::max(window.RefreshRate(), Display::kUsualFrameRate);
   Display::Current().capture = [&] { return presenter.Capture(); };
@@ -92,7 +91,11 @@ void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) 
     const double elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
     wasInBackground ? application.Suspend(elapsed) : application.RunFrame(elapsed);
     const bool drew = presenter.Present();
-    if (drew && presenter.ShowsAnything() && !std::exchange(hasShownAnything, true)) log::Info("first frame drawn");
+    if (drew && presenter.ShowsAnything() && !std::exchange(hasShownAnything, true)) {
+      log::Info("first frame drawn");
+      // Reading the icon would have held up the first picture.
+      if (const auto icon = Assets::Get().Locate("quillfen.png")) window.SetIcon(*icon);
+    }
     std::this_thread::sleep_until(now + FrameLength(drew));
   }
 }

@@ -3,9 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "drawing_fixture.h"
@@ -136,8 +134,8 @@ TEST_F(RendererTest, PresentsOnlyWhatChangedAsIfAllWerePainted) {
     changes[step]();
     next.Build(Scene::Current());
     window.Bind();
-    // Its first pages are read on workers meanwhile, and it waits half a second at most.
-    while (!renderer.Present(next, shown, size, false)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // With nothing on screen yet, the first picture waits for its pages; it goes straight to the window.
+    ASSERT_TRUE(renderer.Present(next, shown, size, false)) << "step " << step;
     std::swap(next, shown);
     const std::vector<Pixel> presented = window.Read();
 

@@ -121,13 +121,19 @@ void Renderer::Draw(const DrawList& list, Vec2 windowSize) {
   textures_.EndFrame();
 }
 
-bool Renderer::ExpectPages(const DrawList& list) {
+bool Renderer::ExpectPages(const DrawList& list, bool wait) {
   bool isReady = true;
   for (const DrawList::Batch& batch : list.Batches()) {
     for (int i = 0; i < batch.pageCount; ++i) isReady = textures_.Expect(*batch.pages[i]) && isReady;
     if (batch.masking.shape) isReady = textures_.Expect(*batch.masking.shape->page) && isReady;
   }
-  return isReady;
+  if (isReady || !wait) return isReady;
+  // Every page is being read by now, side by side.
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (int i = 0; i < batch.pageCount; ++i) textures_.Expect(*batch.pages[i], true);
+    if (batch.masking.shape) textures_.Expect(*batch.masking.shape->page, true);
+  }
+  return true;
 }
 
 bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint) {
@@ -135,12 +141,20 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   // so that opening a page costs no long frame.
   textures_.SetScale(list.CanvasSize().x / Letterbox(list.CanvasSize(), windowSize).Size().x);
   const auto now = std::chrono::steady_clock::now();
-  if (!ExpectPages(list)) {
+  // With nothing on screen to keep meanwhile, as when the game starts, the frame waits for its pages.
+  const bool isFirstPicture = shown.Batches().empty();
+  if (!ExpectPages(list, isFirstPicture)) {
     if (!waitingSince_) waitingSince_ = now;
     if (now - *waitingSince_ < kLongestWaitForPages) return false;
   }
   waitingSince_.reset();
 
+  // Until the window shows anything, frames go straight to it, for copying a kept picture costs a moment the first
+  // time. The frame after makes the kept picture and paints it whole.
+  if (isFirstPicture && !kept_.Frame()) {
+    Draw(list, windowSize);
+    return true;
+  }
   GLint window = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
   const bool isNew = kept_.Bind(windowSize);

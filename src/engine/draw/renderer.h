@@ -49,8 +49,8 @@ class Renderer {
   Program Link(const Variant& variant) const;
   void Upload(std::span<const DrawList::Vertex> vertices);
   /// Starts reading the pages that the list needs and that are not on the card yet, all at once. True when all can be
-  /// bound without waiting.
-  bool ExpectPages(const DrawList& list);
+  /// bound without waiting; `wait` waits until they can.
+  bool ExpectPages(const DrawList& list, bool wait = false);
   void DrawBatches(const DrawList& list);
   void DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize);
   void SetMasking(const Program& program, const DrawList::Masking& masking);

@@ -106,7 +106,7 @@ Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
   return texture.size;
 }
 
-bool TextureCache::Expect(const TexturePage& page) {
+bool TextureCache::Expect(const TexturePage& page, bool wait) {
   if (&page == &kFontSheet) return true;
   // A page on screen is in use, though a partial painting may not bind it.
   if (const auto texture = textures_.find(&page); texture != textures_.end()) {
@@ -119,6 +119,7 @@ bool TextureCache::Expect(const TexturePage& page) {
         pending_.emplace(&page, Pending{std::async(std::launch::async, &Prepare, page.file, leftOutLevels_)}).first;
   }
   pending->second.lastExpected = std::chrono::steady_clock::now();
+  if (wait) pending->second.picture.wait();
   return pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 

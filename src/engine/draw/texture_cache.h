@@ -24,8 +24,8 @@ class TextureCache {
   ~TextureCache();
 
   /// Starts reading a page that is about to be drawn on a worker, so that several are read at once. True once it can
-  /// be bound without waiting.
-  bool Expect(const TexturePage& page);
+  /// be bound without waiting; `wait` waits until it can.
+  bool Expect(const TexturePage& page, bool wait = false);
   /// Returns the page's size in texels.
   Vec2 Bind(const TexturePage& page, int unit);
   void EndFrame();
