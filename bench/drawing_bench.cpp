@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "allocation_count.h"
+#include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/page_file.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -46,6 +50,16 @@ void FrameOf2000SpritesAnd200Tweens(benchmark::State& state) {
   state.counters["draw calls"] = static_cast<double>(list.Batches().size());
 }
 BENCHMARK(FrameOf2000SpritesAnd200Tweens)->Unit(benchmark::kMicrosecond);
+
+// What a worker does when a frame first needs the loading screen's largest page (3.9 million texels): whole, and for a
+// window half the canvas's width, which leaves out the finest level.
+void ReadTheLargestPageOfTheLoadingScreen(benchmark::State& state) {
+  const Engine engine;
+  const std::optional<std::string> file = Assets::Get().Locate("atlases/kit-0.page");
+  if (!file) return state.SkipWithError("the atlases are not built");
+  for (auto _ : state) benchmark::DoNotOptimize(ReadPage(*file, static_cast<int>(state.range(0))));
+}
+BENCHMARK(ReadTheLargestPageOfTheLoadingScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qf

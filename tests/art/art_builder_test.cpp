@@ -6,6 +6,7 @@
 #include <set>
 
 #include "art/atlas.h"
+#include "engine/draw/page_file.h"
 
 namespace qf::art {
 namespace {
@@ -43,8 +44,9 @@ class ArtBuilder : public testing::Test {
 
   Pixel PixelOf(const std::string& name, int x, int y) const {
     const auto entry = Entry(name);
-    std::ifstream file(root_ / "out" / entry.parent().attribute("file").value(), std::ios::binary);
-    const Bitmap page = Bitmap::FromPng(std::string(std::istreambuf_iterator<char>(file), {})).value();
+    // As the game reads it: premultiplied.
+    const engine::Bitmap page =
+        ReadPageFile(root_ / "out" / entry.parent().attribute("file").value(), 0).levels.front();
     return page.At(entry.attribute("x").as_int() + x, entry.attribute("y").as_int() + y);
   }
 
@@ -65,7 +67,8 @@ TEST_F(ArtBuilder, VariantsOfASharedPieceGetTheirColoursSizesAndBorders) {
 
   EXPECT_EQ(PixelOf("red_block", 10, 10), kRed);
   EXPECT_EQ(PixelOf("blue_block", -1, 20), kBlue) << "edges are extruded";
-  EXPECT_THAT(PixelOf("block", 5, 5), testing::ElementsAre(255, 0, 0, testing::AnyOf(127, 128))) << "straight alpha";
+  EXPECT_THAT(PixelOf("block", 5, 5), testing::ElementsAre(testing::AnyOf(127, 128), 0, 0, testing::AnyOf(127, 128)))
+      << "premultiplied";
   const auto entry = Entry("red_block");
   EXPECT_EQ(entry.attribute("w").as_int(), 20);
   EXPECT_EQ(entry.attribute("width").as_int(), 40);
@@ -115,11 +118,11 @@ TEST_F(ArtBuilder, ALargePictureHasAPageToItselfThatGoesWithIt) {
   Build();
   EXPECT_EQ(Entry("small_a").parent(), Entry("small_b").parent());
   EXPECT_NE(Entry("small_a").parent(), Entry("large").parent());
-  EXPECT_TRUE(fs::exists(root_ / "out/toys-1.png"));
+  EXPECT_TRUE(fs::exists(root_ / "out/toys-1.page"));
 
   fs::remove(root_ / "toys/large.svg");
   Build();
-  EXPECT_FALSE(fs::exists(root_ / "out/toys-1.png"));
+  EXPECT_FALSE(fs::exists(root_ / "out/toys-1.page"));
 }
 
 TEST_F(ArtBuilder, ABadDrawingIsAnErrorThatNamesItsFile) {

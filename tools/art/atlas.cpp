@@ -4,8 +4,12 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
+#include <stdexcept>
+
+#include "engine/draw/page_file.h"
 
 namespace qf::art {
 namespace {
@@ -90,6 +94,18 @@ std::string DrawPage(const Page& page, const RenderCache& cache) {
   });
 }
 
+// In the game's own page format.
+void WritePage(const std::string& png, const std::filesystem::path& file) {
+  const std::optional<Bitmap> drawn = Bitmap::FromPng(png);
+  if (!drawn) throw std::runtime_error("A drawn page cannot be read back for " + file.string());
+  engine::Bitmap page{drawn->Width(), drawn->Height()};
+  page.pixels.reserve(static_cast<size_t>(page.width) * page.height);
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) page.pixels.push_back(drawn->At(x, y));
+  }
+  WritePageFile(page, file.string());
+}
+
 void Describe(const Page& page, pugi::xml_node element) {
   for (size_t i = 0; i < page.sprites.size(); ++i) {
     const SpriteSource& sprite = *page.sprites[i];
@@ -111,12 +127,12 @@ void Describe(const Page& page, pugi::xml_node element) {
 void WriteAtlas(const std::string& name, const std::vector<SpriteSource>& sprites, const RenderCache& cache,
                 const std::filesystem::path& out) {
   std::filesystem::create_directories(out);
-  const auto pageFile = [&](size_t index) { return fmt::format("{}-{}.png", name, index); };
+  const auto pageFile = [&](size_t index) { return fmt::format("{}-{}.page", name, index); };
   const auto pages = Pack(sprites);
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("Atlas");
   for (size_t i = 0; i < pages.size(); ++i) {
-    WriteFile(out / pageFile(i), DrawPage(pages[i], cache));
+    WritePage(DrawPage(pages[i], cache), out / pageFile(i));
     pugi::xml_node element = root.append_child("Page");
     element.append_attribute("file") = pageFile(i).c_str();
     Describe(pages[i], element);

@@ -9,7 +9,8 @@
 
 namespace qf::art {
 
-// Packs the sprites into `<name>-N.png` pages and describes them in `<name>.xml`, both in the folder `out`.
+// Packs the sprites into `<name>-N.page` pages, in the game's page format, and describes them in `<name>.xml`, both in
+// the folder `out`.
 void WriteAtlas(const std::string& name, const std::vector<SpriteSource>& sprites, const RenderCache& cache,
                 const std::filesystem::path& out);
 

@@ -3,19 +3,19 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
-#include "engine/draw/bitmap.h"
+#include "engine/core/log.h"
+#include "engine/draw/page_file.h"
 #include "engine/draw/sprite.h"
 #include "engine/text/font.h"
 
 namespace qf::inline engine {
 namespace {
 
-// Long enough to come back to a page just closed; reading a page again costs a worker some tens of milliseconds.
+// Long enough to come back to a page just closed; reading a page again costs a worker a few milliseconds.
 constexpr std::chrono::seconds kKeepUnused{5};
-// Smaller levels would mix neighbouring sprites across the atlas's padding.
-constexpr int kSmallestMipLevel = 2;
 
 void SetFiltering(GLint minifying) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
@@ -24,44 +24,19 @@ void SetFiltering(GLint minifying) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// Each texel the average of the four beneath it, of premultiplied colours.
-Bitmap HalfSize(const Bitmap& from) {
-  Bitmap to{std::max(1, from.width / 2), std::max(1, from.height / 2)};
-  to.pixels.resize(static_cast<std::size_t>(to.width) * to.height);
-  const auto at = [&](int x, int y) -> const Pixel& {
-    return from.At(std::min(x, from.width - 1), std::min(y, from.height - 1));
-  };
-  for (int y = 0; y < to.height; ++y) {
-    for (int x = 0; x < to.width; ++x) {
-      const Pixel &a = at(2 * x, 2 * y), &b = at(2 * x + 1, 2 * y), &c = at(2 * x, 2 * y + 1),
-                  &d = at(2 * x + 1, 2 * y + 1);
-      Pixel& pixel = to.pixels[static_cast<std::size_t>(y) * to.width + x];
-      for (int channel = 0; channel < 4; ++channel) {
-        pixel[channel] = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
-      }
-    }
-  }
-  return to;
-}
-
 }  // namespace
 
 // A page that cannot be read becomes one clear texel, so it is reported once and not in every frame. Made on a worker.
-TextureCache::Picture TextureCache::Prepare(const std::string& file, int leftOutLevels) {
-  Bitmap bitmap = LoadPng(file).value_or(Bitmap{1, 1, {Pixel{}}});
-  Picture picture{.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}};
-  for (Pixel& pixel : bitmap.pixels) {
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+PagePicture TextureCache::Prepare(const std::string& file, int leftOutLevels) {
+  try {
+    return ReadPage(file, leftOutLevels);
+  } catch (const std::runtime_error& error) {
+    log::Error("{}", error.what());
+    return {.size = {1, 1}, .levels = {Bitmap{1, 1, {Pixel{}}}}};
   }
-  for (int level = 0; level < leftOutLevels; ++level) bitmap = HalfSize(bitmap);
-  picture.levels.push_back(std::move(bitmap));
-  for (int level = leftOutLevels; level < kSmallestMipLevel; ++level) {
-    picture.levels.push_back(HalfSize(picture.levels.back()));
-  }
-  return picture;
 }
 
-Vec2 TextureCache::Upload(const Picture& picture) {
+Vec2 TextureCache::Upload(const PagePicture& picture) {
   for (std::size_t level = 0; level < picture.levels.size(); ++level) {
     const Bitmap& bitmap = picture.levels[level];
     glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,

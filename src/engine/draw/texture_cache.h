@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/draw/bitmap.h"
+#include "engine/draw/page_file.h"
 
 namespace qf::inline engine {
 
@@ -43,20 +43,14 @@ class TextureCache {
     std::chrono::steady_clock::time_point lastUsed;
   };
 
-  /// A page as the graphics card takes it: premultiplied, with its mipmap levels.
-  struct Picture {
-    Vec2 size;
-    std::vector<Bitmap> levels;
-  };
-
-  static Picture Prepare(const std::string& file, int leftOutLevels);
+  static PagePicture Prepare(const std::string& file, int leftOutLevels);
   /// Into the bound texture; returns the page's own size, whatever detail was left out.
-  static Vec2 Upload(const Picture& picture);
+  static Vec2 Upload(const PagePicture& picture);
   void UploadNewGlyphs();
 
   std::unordered_map<const TexturePage*, Texture> textures_;
   struct Pending {
-    std::future<Picture> picture;
+    std::future<PagePicture> picture;
     std::chrono::steady_clock::time_point lastExpected;
   };
   std::unordered_map<const TexturePage*, Pending> pending_;

@@ -1,9 +1,12 @@
 #include "engine/particles/sprite_coverage.h"
 
 #include <map>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
-#include "engine/draw/bitmap.h"
+#include "engine/core/log.h"
+#include "engine/draw/page_file.h"
 
 namespace qf::inline engine {
 namespace {
@@ -12,10 +15,20 @@ namespace {
 class PageCoverage {
  public:
   explicit PageCoverage(const std::string& file) {
-    const Bitmap bitmap = LoadPng(file).value_or(Bitmap{});
+    const Bitmap bitmap = Read(file);
     columns_ = (bitmap.width + kBlock - 1) / kBlock;
     for (int y = 0; y < bitmap.height; y += kBlock) {
       for (int x = 0; x < bitmap.width; x += kBlock) opaque_.push_back(bitmap.At(x, y)[3] > kHalfAlpha);
+    }
+  }
+
+  // Its finest level; alpha is the same premultiplied.
+  static Bitmap Read(const std::string& file) {
+    try {
+      return std::move(ReadPage(file, 0).levels.front());
+    } catch (const std::runtime_error& error) {
+      log::Error("{}", error.what());
+      return {};
     }
   }
 
