@@ -3,12 +3,17 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "drawing_fixture.h"
 #include "engine/draw/frame_target.h"
 #include "engine/draw/image.h"
+#include "engine/draw/page_file.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/texture_cache.h"
 #include "platform/sdl/window.h"
 
 namespace qf {
@@ -149,6 +154,26 @@ TEST_F(RendererTest, PresentsOnlyWhatChangedAsIfAllWerePainted) {
     const auto differs = std::ranges::mismatch(presented, upwards);
     EXPECT_TRUE(differs.in1 == presented.end()) << "step " << step << ": pixel " << (differs.in1 - presented.begin());
   }
+}
+
+// Copying a page to the card takes the main thread milliseconds, so a frame copies about one large page, and the
+// rest of a new screen's pages go in the frames after.
+TEST_F(RendererTest, AFrameCopiesAboutOneLargePageToTheCard) {
+  const Bitmap large{1024, 1024, std::vector<Pixel>(1024 * 1024, Pixel{255, 0, 0, 255})};
+  const TexturePage first{folder_ + "/atlases/first-0.page"}, second{folder_ + "/atlases/second-0.page"};
+  WritePageFile(large, first.file);
+  WritePageFile(large, second.file);
+  const OffscreenContext context;
+  TextureCache cache;
+  EXPECT_FALSE(cache.Expect(second)) << "it is read on a worker";
+  ASSERT_TRUE(cache.Expect(first, true));
+  // Long enough for the other to have been read.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(cache.Expect(second)) << "this frame has copied enough";
+  EXPECT_EQ(cache.PageCount(), 1u);
+  cache.EndFrame();
+  EXPECT_TRUE(cache.Expect(second));
+  EXPECT_EQ(cache.PageCount(), 2u);
 }
 
 // Where a page's texels are at least twice as small as the window's pixels, its finest level is left out of the

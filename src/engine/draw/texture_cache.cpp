@@ -16,6 +16,8 @@ namespace {
 
 // Long enough to come back to a page just closed; reading a page again costs a worker a few milliseconds.
 constexpr std::chrono::seconds kKeepUnused{5};
+// About 8 ms of the main thread's time with software GL: one large page, in a window half the canvas's width.
+constexpr std::size_t kUploadedTexelsPerFrame = 1'000'000;
 
 void SetFiltering(GLint minifying) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
@@ -63,22 +65,35 @@ TextureCache::~TextureCache() {
 }
 
 Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
-  const bool isFont = &page == &kFontSheet;
-  const auto [entry, isNew] = textures_.try_emplace(&page);
-  Texture& texture = entry->second;
-  if (isNew) glGenTextures(1, &texture.name);
   glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, texture.name);
-  if (isNew && isFont) texture.size = CreateFontSheet();
-  if (isNew && !isFont) {
-    const auto pending = pending_.find(&page);
-    texture.size =
-        Upload(pending != pending_.end() ? pending->second.picture.get() : Prepare(page.file, leftOutLevels_));
-    if (pending != pending_.end()) pending_.erase(pending);
+  if (&page == &kFontSheet) {
+    const auto [entry, isNew] = textures_.try_emplace(&page);
+    if (isNew) glGenTextures(1, &entry->second.name);
+    glBindTexture(GL_TEXTURE_2D, entry->second.name);
+    if (isNew) entry->second.size = CreateFontSheet();
+    UploadNewGlyphs();
+    return entry->second.size;
   }
-  if (isFont) UploadNewGlyphs();
+  auto entry = textures_.find(&page);
+  if (entry == textures_.end()) {
+    // Drawn before it was expected, or before it was read: the frame waits for it.
+    const auto pending = pending_.find(&page);
+    entry = Adopt(page, pending != pending_.end() ? pending->second.picture.get() : Prepare(page.file, leftOutLevels_));
+  }
+  glBindTexture(GL_TEXTURE_2D, entry->second.name);
+  entry->second.usedThisFrame = true;
+  return entry->second.size;
+}
+
+TextureCache::Textures::iterator TextureCache::Adopt(const TexturePage& page, const PagePicture& picture) {
+  Texture& texture = textures_[&page];
+  glGenTextures(1, &texture.name);
+  glBindTexture(GL_TEXTURE_2D, texture.name);
+  texture.size = Upload(picture);
   texture.usedThisFrame = true;
-  return texture.size;
+  pending_.erase(&page);
+  for (const Bitmap& level : picture.levels) uploadedThisFrame_ += level.pixels.size();
+  return textures_.find(&page);
 }
 
 bool TextureCache::Expect(const TexturePage& page, bool wait) {
@@ -95,7 +110,12 @@ bool TextureCache::Expect(const TexturePage& page, bool wait) {
   }
   pending->second.lastExpected = std::chrono::steady_clock::now();
   if (wait) pending->second.picture.wait();
-  return pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  const bool isRead = pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  // A page that has been read goes onto the card at once, unless this frame has put enough there already: copying a
+  // page takes the main thread some milliseconds, so those of a new screen are spread over a few frames.
+  if (!isRead || (!wait && uploadedThisFrame_ >= kUploadedTexelsPerFrame)) return false;
+  Adopt(page, pending->second.picture.get());
+  return true;
 }
 
 void TextureCache::SetScale(float texelsPerPixel) {
@@ -126,6 +146,7 @@ void TextureCache::UploadNewGlyphs() {
 }
 
 void TextureCache::EndFrame() {
+  uploadedThisFrame_ = 0;
   const auto now = std::chrono::steady_clock::now();
   // A page read for a frame that was never drawn.
   std::erase_if(pending_, [&](const auto& entry) { return now - entry.second.lastExpected > kKeepUnused; });

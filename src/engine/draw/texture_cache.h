@@ -23,8 +23,9 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
 
-  /// Starts reading a page that is about to be drawn on a worker, so that several are read at once. True once it can
-  /// be bound without waiting; `wait` waits until it can.
+  /// Starts reading a page that is about to be drawn on a worker, so that several are read at once, and puts it on the
+  /// card once read, as far as the frame's share of copying allows. True once it can be bound without waiting; `wait`
+  /// waits until it can.
   bool Expect(const TexturePage& page, bool wait = false);
   /// Returns the page's size in texels.
   Vec2 Bind(const TexturePage& page, int unit);
@@ -48,7 +49,12 @@ class TextureCache {
   static Vec2 Upload(const PagePicture& picture);
   void UploadNewGlyphs();
 
-  std::unordered_map<const TexturePage*, Texture> textures_;
+  using Textures = std::unordered_map<const TexturePage*, Texture>;
+
+  /// Puts a page that has been read on the card.
+  Textures::iterator Adopt(const TexturePage& page, const PagePicture& picture);
+
+  Textures textures_;
   struct Pending {
     std::future<PagePicture> picture;
     std::chrono::steady_clock::time_point lastExpected;
@@ -56,6 +62,7 @@ class TextureCache {
   std::unordered_map<const TexturePage*, Pending> pending_;
   std::size_t uploadedGlyphs_ = 0;
   int leftOutLevels_ = 0;
+  std::size_t uploadedThisFrame_ = 0;
 };
 
 }  // namespace qf::inline engine
