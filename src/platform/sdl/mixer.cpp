@@ -35,6 +35,7 @@ std::unique_ptr<Mixer> Mixer::Open() {
 Mixer::~Mixer() {
   effects_.clear();
   loops_.clear();
+  stream_.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -48,6 +49,7 @@ Mixer::Chunk Mixer::Load(const std::string& file) {
 void Mixer::SetSuspended(bool suspended) {
   suspended_ = suspended;
   for (const auto& [voice, loop] : loops_) SetPaused(voice, loop.paused);
+  if (stream_) SetPaused(kStreamVoice, streamPaused_);
 }
 
 void Mixer::PlayOnce(const std::string& file, float volume) {
@@ -59,7 +61,24 @@ void Mixer::PlayOnce(const std::string& file, float volume) {
   Mix_PlayChannel(channel, effect->second.get(), 0);
 }
 
+void Mixer::FreeStream::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+
+int Mixer::StartStream(const std::string& file, float volume) {
+  Stream stream(Mix_LoadMUS(file.c_str()));
+  Mix_VolumeMusic(ToMixVolume(volume));
+  if (!stream || Mix_PlayMusic(stream.get(), -1) != 0) {
+    log::Warning("Cannot stream {}, which is read whole: {}", file, Mix_GetError());
+    return -1;
+  }
+  stream_ = std::move(stream);
+  SetPaused(kStreamVoice, false);
+  return kStreamVoice;
+}
+
 int Mixer::StartLoop(const std::string& file, float volume) {
+  if (!stream_) {
+    if (const int voice = StartStream(file, volume); voice >= 0) return voice;
+  }
   int voice = 0;
   while (loops_.contains(voice)) ++voice;
   Chunk chunk = Load(file);
@@ -71,14 +90,26 @@ int Mixer::StartLoop(const std::string& file, float volume) {
   return voice;
 }
 
-void Mixer::SetVolume(int voice, float volume) { Mix_Volume(voice, ToMixVolume(volume)); }
+void Mixer::SetVolume(int voice, float volume) {
+  voice == kStreamVoice ? Mix_VolumeMusic(ToMixVolume(volume)) : Mix_Volume(voice, ToMixVolume(volume));
+}
 
 void Mixer::SetPaused(int voice, bool paused) {
+  if (voice == kStreamVoice) {
+    streamPaused_ = paused;
+    paused || suspended_ ? Mix_PauseMusic() : Mix_ResumeMusic();
+    return;
+  }
   loops_.at(voice).paused = paused;
   paused || suspended_ ? Mix_Pause(voice) : Mix_Resume(voice);
 }
 
 void Mixer::Stop(int voice) {
+  if (voice == kStreamVoice) {
+    Mix_HaltMusic();
+    stream_.reset();
+    return;
+  }
   Mix_HaltChannel(voice);
   loops_.erase(voice);
 }

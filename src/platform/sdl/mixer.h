@@ -7,10 +7,12 @@
 #include "engine/audio/audio.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the library's own name.
 
 namespace qf::platform {
 
-/// The sound card. Effects stay loaded; a loop is held only while it plays, since music is large.
+/// The sound card. Effects stay loaded. The first loop, the music, streams from its file, since a track held whole
+/// takes megabytes; another loop at the same time is held only while it plays.
 class Mixer final : public AudioDevice {
  public:
   /// Gives none, after a warning, when there is no audio device.
@@ -33,11 +35,21 @@ class Mixer final : public AudioDevice {
     bool paused = false;
   };
 
+  struct FreeStream {
+    void operator()(_Mix_Music* music) const;
+  };
+  using Stream = std::unique_ptr<_Mix_Music, FreeStream>;
+  static constexpr int kStreamVoice = 1000;
+
   Mixer() = default;
   static Chunk Load(const std::string& file);
+  /// The voice of the stream, or -1 when it cannot be streamed.
+  int StartStream(const std::string& file, float volume);
 
   std::map<std::string, Chunk> effects_;
   std::map<int, Loop> loops_;
+  Stream stream_;
+  bool streamPaused_ = false;
   bool suspended_ = false;
 };
 
