@@ -79,7 +79,6 @@ Rect Letterbox(Vec2 canvasSize, Vec2 windowSize) {
 
 Renderer::Renderer()
     : vertexSource_(ReadShader("shaders/quad.vert")), fragmentSource_(ReadShader("shaders/quad.frag")) {
-  ProgramFor({});
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);

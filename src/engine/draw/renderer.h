@@ -19,7 +19,8 @@ namespace qf::inline engine {
 Rect Letterbox(Vec2 canvasSize, Vec2 windowSize);
 
 /// Draws a list with OpenGL ES 3. One context must be current from its construction to its destruction. Throws
-/// std::runtime_error when the shaders are missing or do not compile.
+/// std::runtime_error when the shaders are missing, or, when it first draws with one of their variants, do not compile:
+/// each variant is compiled when first needed, which keeps it from holding up the first frame.
 class Renderer {
  public:
   Renderer();
