@@ -39,7 +39,7 @@ now() { date +%s.%N; }
 seconds_until() {
   local start=$1 file=$2 text=$3
   for ((i = 0; i < patience * 200; ++i)); do
-    grep -q "$text" "$file" 2>/dev/null && { awk -v a="$start" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; return; }
+    grep -q "$text" "$file" 2>/dev/null && { awk -v a="$start" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }'; return; }
     sleep 0.005
   done
   echo "never"
@@ -71,12 +71,36 @@ click() {
   xdotool mousemove --window "$1" $2 click 1
 }
 
+# Seconds from the launch of a program to its first frame, which is killed then.
+first_frame() {
+  local log=$work/first.log start pid seconds
+  start=$(now)
+  "$@" 2>"$log" &
+  pid=$!
+  seconds=$(seconds_until "$start" "$log" "first frame drawn")
+  kill $pid
+  wait $pid 2>/dev/null || true
+  echo "$seconds"
+}
+# The first frame varies by a few hundredths from one launch to the next, so each program is launched several times in
+# turn, and the median stands beside the range.
+readonly launches=7
+bare_firsts=() game_firsts=()
+for ((i = 0; i < launches; ++i)); do
+  bare_firsts+=("$(first_frame "$bin/quillfen-bare-window" "${size%x*}" "${size#*x}")")
+  rm -rf "$work/first"
+  game_firsts+=("$(first_frame "$bin/quillfen" --data "$work/first" --size "$size")")
+done
+median_and_range() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { printf "%s (%s-%s)", v[int((NR + 1) / 2)], v[1], v[NR] }'; }
+bare_first=$(median_and_range "${bare_firsts[@]}")
+game_first=$(median_and_range "${game_firsts[@]}")
+
 # The bare window.
 start=$(now)
 "$bin/quillfen-bare-window" "${size%x*}" "${size#*x}" 2>"$work/bare.log" &
 bare=$!
 pids+=("$bare")
-bare_first=$(seconds_until "$start" "$work/bare.log" "first frame drawn")
+seconds_until "$start" "$work/bare.log" "first frame drawn" >/dev/null
 sleep $settle
 bare_rss=$(rss_mib $bare)
 bare_cpu=$(cpu_percent $bare)
@@ -104,7 +128,6 @@ start=$(now)
 "$bin/quillfen" --data "$work/data" --size "$size" 2>"$work/game.log" &
 game=$!
 pids+=("$game")
-game_first=$(seconds_until "$start" "$work/game.log" "first frame drawn")
 game_loaded=$(seconds_until "$start" "$work/game.log" "loading done")
 game_window=$(window_of $game)
 for ((popup = 0; popup < 8; ++popup)); do
@@ -193,7 +216,7 @@ line() { sed -n "$1p" <<<"$2"; }
 cat <<EOF
 
 In a ${size} window on a virtual display, software GL        bare window   game
-First frame (s)                                              ${bare_first}    ${game_first}
+First frame (s, median and range of ${launches} launches)     ${bare_first}    ${game_first}
 Loading done (s; its screen lasts 2.75)                                     ${game_loaded}
 Memory, home page (MiB)                                      ${bare_rss}            ${home_rss}
 Memory, in level 12, 3 s and 11 s after Play (MiB)                          ${level_rss}, ${later_level_rss}

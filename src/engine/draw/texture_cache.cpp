@@ -86,14 +86,15 @@ Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
 }
 
 TextureCache::Textures::iterator TextureCache::Adopt(const TexturePage& page, const PagePicture& picture) {
-  Texture& texture = textures_[&page];
+  const auto entry = textures_.try_emplace(&page).first;
+  Texture& texture = entry->second;
   glGenTextures(1, &texture.name);
   glBindTexture(GL_TEXTURE_2D, texture.name);
   texture.size = Upload(picture);
   texture.usedThisFrame = true;
   pending_.erase(&page);
   for (const Bitmap& level : picture.levels) uploadedThisFrame_ += level.pixels.size();
-  return textures_.find(&page);
+  return entry;
 }
 
 bool TextureCache::Expect(const TexturePage& page, bool wait) {
