@@ -5,6 +5,7 @@
 function(quillfen_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(REMOVE_ITEM sources ${QUILLFEN_SHARED_WITH_TOOLS})
   if(NOT sources)
     return()
   endif()

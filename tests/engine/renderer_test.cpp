@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -156,24 +157,63 @@ TEST_F(RendererTest, PresentsOnlyWhatChangedAsIfAllWerePainted) {
   }
 }
 
-// Copying a page to the card takes the main thread milliseconds, so a frame copies about one large page, and the
-// rest of a new screen's pages go in the frames after.
-TEST_F(RendererTest, AFrameCopiesAboutOneLargePageToTheCard) {
-  const Bitmap large{1024, 1024, std::vector<Pixel>(1024 * 1024, Pixel{255, 0, 0, 255})};
-  const TexturePage first{folder_ + "/atlases/first-0.page"}, second{folder_ + "/atlases/second-0.page"};
-  WritePageFile(large, first.file);
-  WritePageFile(large, second.file);
+// Copying a page to the card takes the main thread milliseconds, so a frame that has copied a large page starts no
+// other copy, and the next frame goes on, whether or not the last was drawn.
+class LargePagesTest : public DrawingTest {
+ protected:
+  LargePagesTest() {
+    const Bitmap large{1024, 1024, std::vector<Pixel>(1024 * 1024, Pixel{255, 0, 0, 255})};
+    std::ofstream atlas(folder_ + "/atlases/large.xml");
+    atlas << "<Atlas>";
+    for (const char* name : {"first", "second"}) {
+      WritePageFile(large, folder_ + "/atlases/large-" + name + ".page");
+      atlas << "<Page file=\"large-" << name << ".page\"><Sprite name=\"large/" << name
+            << R"(" x="0" y="0" w="1024" h="1024" width="400" height="400"/></Page>)";
+    }
+    atlas << "</Atlas>";
+  }
+
+  static const TexturePage& PageOf(const char* sprite) { return *Sprite::Find(sprite).Frame()->page; }
+};
+
+TEST_F(LargePagesTest, AFrameCopiesAboutOneLargePageToTheCard) {
   const OffscreenContext context;
   TextureCache cache;
-  EXPECT_FALSE(cache.Expect(second)) << "it is read on a worker";
-  ASSERT_TRUE(cache.Expect(first, true));
-  // Long enough for the other to have been read.
+  cache.BeginFrame();
+  EXPECT_FALSE(cache.Expect(PageOf("large/second"))) << "it is read on a worker";
+  ASSERT_TRUE(cache.Expect(PageOf("large/first"), true));
+  // Long enough for the other to have been read; were it not, this would hold all the same.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_FALSE(cache.Expect(second)) << "this frame has copied enough";
+  EXPECT_FALSE(cache.Expect(PageOf("large/second"))) << "this frame has copied its share";
   EXPECT_EQ(cache.PageCount(), 1u);
-  cache.EndFrame();
-  EXPECT_TRUE(cache.Expect(second));
+  cache.BeginFrame();
+  EXPECT_TRUE(cache.Expect(PageOf("large/second"), true));
   EXPECT_EQ(cache.PageCount(), 2u);
+}
+
+// A screen of two large pages shows within a few frames, not after the longest wait of half a second.
+TEST_F(LargePagesTest, AScreensPagesGoOnOverTheFramesThatWaitForThem) {
+  Make(R"(<Image sprite="probe/grey"/>)");
+  const OffscreenContext context;
+  Renderer renderer;
+  // As large as the canvas, so that the pages keep their finest level.
+  const Vec2 size{1080, 1920};
+  FakeWindow window(size);
+  DrawList shown, next;
+  next.Build(Scene::Current());
+  ASSERT_TRUE(renderer.Present(next, shown, size, false));
+  std::swap(next, shown);
+
+  Make(R"(<Image sprite="large/first" at="-200 0"/>)");
+  Make(R"(<Image sprite="large/second" at="200 0"/>)");
+  next.Build(Scene::Current());
+  // Each page takes a worker a few milliseconds to read; 150 frames of a millisecond or more end well before the wait.
+  constexpr int kFrames = 150;
+  int frames = 1;
+  for (; frames < kFrames && !renderer.Present(next, shown, size, false); ++frames) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LT(frames, kFrames);
 }
 
 // Where a page's texels are at least twice as small as the window's pixels, its finest level is left out of the

@@ -138,6 +138,8 @@ void WriteAtlas(const std::string& name, const std::vector<SpriteSource>& sprite
     Describe(pages[i], element);
   }
   for (size_t stale = pages.size(); std::filesystem::remove(out / pageFile(stale));) ++stale;
+  // Pages were PNG files once, which a build folder may still hold.
+  for (size_t old = 0; std::filesystem::remove(out / fmt::format("{}-{}.png", name, old));) ++old;
 
   std::ostringstream text;
   document.save(text, "  ");

@@ -21,7 +21,8 @@ constexpr std::array<char, 8> kMark{'Q', 'F', 'P', 'A', 'G', 'E', '\0', '\1'};
 constexpr int kLevels = kSmallestMipLevel + 1;
 // Larger would cost the build time for a few per cent.
 constexpr int kCompression = 6;
-constexpr std::uint32_t kLargestSide = 16384;
+// Larger than the art tool makes: a damaged size is refused before it costs the memory.
+constexpr std::uint32_t kLargestSide = 4096;
 
 // Each texel the average of the four beneath it, of premultiplied colours.
 Bitmap HalfSize(const Bitmap& from) {
@@ -73,6 +74,9 @@ PagePicture MakePagePicture(Bitmap straight, int leftOutLevels) {
 }
 
 void WritePageFile(const Bitmap& straight, const std::string& file) {
+  if (std::cmp_greater(straight.width, kLargestSide) || std::cmp_greater(straight.height, kLargestSide)) {
+    Fail(file, "would be larger than the game reads");
+  }
   const PagePicture picture = MakePagePicture(straight, 0);
   std::string head(kMark.begin(), kMark.end());
   Put(head, straight.width);

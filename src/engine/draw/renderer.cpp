@@ -139,18 +139,19 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   // A frame whose pages are still being read waits for them, a little, and the window keeps the last picture meanwhile,
   // so that opening a page costs no long frame.
   textures_.SetScale(list.CanvasSize().x / Letterbox(list.CanvasSize(), windowSize).Size().x);
+  textures_.BeginFrame();
   const auto now = std::chrono::steady_clock::now();
-  // With nothing on screen to keep meanwhile, as when the game starts, the frame waits for its pages.
-  const bool isFirstPicture = shown.Batches().empty();
+  // Until the window shows anything there is no picture to keep meanwhile, so the frame waits for its pages.
+  const bool isFirstPicture = shown.Batches().empty() && !kept_.Frame();
   if (!ExpectPages(list, isFirstPicture)) {
     if (!waitingSince_) waitingSince_ = now;
     if (now - *waitingSince_ < kLongestWaitForPages) return false;
   }
   waitingSince_.reset();
 
-  // Until the window shows anything, frames go straight to it, for copying a kept picture costs a moment the first
-  // time. The frame after makes the kept picture and paints it whole.
-  if (isFirstPicture && !kept_.Frame()) {
+  // It goes straight to the window too, for copying a kept picture costs a moment the first time. The frame after
+  // makes the kept picture and paints it whole.
+  if (isFirstPicture) {
     Draw(list, windowSize);
     return true;
   }

@@ -16,8 +16,9 @@ namespace {
 
 // Long enough to come back to a page just closed; reading a page again costs a worker a few milliseconds.
 constexpr std::chrono::seconds kKeepUnused{5};
-// About 8 ms of the main thread's time with software GL: one large page, in a window half the canvas's width.
-constexpr std::size_t kUploadedTexelsPerFrame = 1'000'000;
+// Once a frame has copied this many, it starts no other copy: about 8 ms of the main thread's time with software GL,
+// or one large page in a window half the canvas's width.
+constexpr std::size_t kCopiedTexelsPerFrame = 1'000'000;
 
 void SetFiltering(GLint minifying) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
@@ -32,7 +33,7 @@ void SetFiltering(GLint minifying) {
 PagePicture TextureCache::Prepare(const std::string& file, int leftOutLevels) {
   try {
     return ReadPage(file, leftOutLevels);
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     log::Error("{}", error.what());
     return {.size = {1, 1}, .levels = {Bitmap{1, 1, {Pixel{}}}}};
   }
@@ -93,7 +94,7 @@ TextureCache::Textures::iterator TextureCache::Adopt(const TexturePage& page, co
   texture.size = Upload(picture);
   texture.usedThisFrame = true;
   pending_.erase(&page);
-  for (const Bitmap& level : picture.levels) uploadedThisFrame_ += level.pixels.size();
+  for (const Bitmap& level : picture.levels) copiedThisFrame_ += level.pixels.size();
   return entry;
 }
 
@@ -112,9 +113,9 @@ bool TextureCache::Expect(const TexturePage& page, bool wait) {
   pending->second.lastExpected = std::chrono::steady_clock::now();
   if (wait) pending->second.picture.wait();
   const bool isRead = pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  // A page that has been read goes onto the card at once, unless this frame has put enough there already: copying a
+  // A page that has been read goes onto the card at once, unless this frame has copied its share already: copying a
   // page takes the main thread some milliseconds, so those of a new screen are spread over a few frames.
-  if (!isRead || (!wait && uploadedThisFrame_ >= kUploadedTexelsPerFrame)) return false;
+  if (!isRead || (!wait && copiedThisFrame_ >= kCopiedTexelsPerFrame)) return false;
   Adopt(page, pending->second.picture.get());
   return true;
 }
@@ -147,7 +148,6 @@ void TextureCache::UploadNewGlyphs() {
 }
 
 void TextureCache::EndFrame() {
-  uploadedThisFrame_ = 0;
   const auto now = std::chrono::steady_clock::now();
   // A page read for a frame that was never drawn.
   std::erase_if(pending_, [&](const auto& entry) { return now - entry.second.lastExpected > kKeepUnused; });

@@ -24,11 +24,13 @@ class TextureCache {
   ~TextureCache();
 
   /// Starts reading a page that is about to be drawn on a worker, so that several are read at once, and puts it on the
-  /// card once read, as far as the frame's share of copying allows. True once it can be bound without waiting; `wait`
-  /// waits until it can.
+  /// card once read, unless the frame has copied its share already. True once it can be bound without waiting; `wait`
+  /// waits until it can, whatever the share.
   bool Expect(const TexturePage& page, bool wait = false);
   /// Returns the page's size in texels.
   Vec2 Bind(const TexturePage& page, int unit);
+  /// Before a frame's pages are expected, whether or not it is then drawn.
+  void BeginFrame() { copiedThisFrame_ = 0; }
   void EndFrame();
   /// How many of a page's texels fall on one pixel of the window. Where two or more do, the finest detail would never
   /// be seen, and is left out of the graphics card's copy: a quarter of the memory for each level.
@@ -62,7 +64,7 @@ class TextureCache {
   std::unordered_map<const TexturePage*, Pending> pending_;
   std::size_t uploadedGlyphs_ = 0;
   int leftOutLevels_ = 0;
-  std::size_t uploadedThisFrame_ = 0;
+  std::size_t copiedThisFrame_ = 0;
 };
 
 }  // namespace qf::inline engine

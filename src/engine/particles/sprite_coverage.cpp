@@ -26,7 +26,7 @@ class PageCoverage {
   static Bitmap Read(const std::string& file) {
     try {
       return std::move(ReadPage(file, 0).levels.front());
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
       log::Error("{}", error.what());
       return {};
     }

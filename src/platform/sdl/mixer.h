@@ -11,8 +11,8 @@ struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the library's own n
 
 namespace qf::platform {
 
-/// The sound card. Effects stay loaded. The first loop, the music, streams from its file, since a track held whole
-/// takes megabytes; another loop at the same time is held only while it plays.
+/// The sound card. Effects stay loaded. A loop that starts while none streams, such as the music, streams from its
+/// file, since a track held whole takes megabytes; one that starts beside it is held whole while it plays.
 class Mixer final : public AudioDevice {
  public:
   /// Gives none, after a warning, when there is no audio device.
