@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/draw/page_file.h"
 #include "engine/draw/sprite.h"
 #include "engine/text/font.h"
@@ -14,8 +16,10 @@
 namespace qf::inline engine {
 namespace {
 
-// Long enough to come back to a page just closed; reading a page again costs a worker a few milliseconds.
-constexpr std::chrono::seconds kKeepUnused{5};
+// Long enough to come back to a page just closed; reading a page again costs a worker a few milliseconds. In the game's
+// real time, which is the clock's in the window, and which a driver that plays faster than the clock moves as the game
+// would see it.
+constexpr double kKeepUnusedSeconds = 5;
 // Once a frame has copied this many, it starts no other copy: about 8 ms of the main thread's time with software GL,
 // or one large page in a window half the canvas's width.
 constexpr std::size_t kCopiedTexelsPerFrame = 1'000'000;
@@ -110,7 +114,7 @@ bool TextureCache::Expect(const TexturePage& page, bool wait) {
     pending =
         pending_.emplace(&page, Pending{std::async(std::launch::async, &Prepare, page.file, leftOutLevels_)}).first;
   }
-  pending->second.lastExpected = std::chrono::steady_clock::now();
+  pending->second.lastExpected = Time::RealNow();
   if (wait) pending->second.picture.wait();
   const bool isRead = pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   // A page that has been read goes onto the card at once, unless this frame has copied its share already: copying a
@@ -148,14 +152,14 @@ void TextureCache::UploadNewGlyphs() {
 }
 
 void TextureCache::EndFrame() {
-  const auto now = std::chrono::steady_clock::now();
+  const double now = Time::RealNow();
   // A page read for a frame that was never drawn.
-  std::erase_if(pending_, [&](const auto& entry) { return now - entry.second.lastExpected > kKeepUnused; });
+  std::erase_if(pending_, [&](const auto& entry) { return now - entry.second.lastExpected > kKeepUnusedSeconds; });
   for (auto entry = textures_.begin(); entry != textures_.end();) {
     Texture& texture = entry->second;
     if (texture.usedThisFrame || entry->first == &kFontSheet) texture.lastUsed = now;
     texture.usedThisFrame = false;
-    if (now - texture.lastUsed > kKeepUnused) {
+    if (now - texture.lastUsed > kKeepUnusedSeconds) {
       glDeleteTextures(1, &texture.name);
       entry = textures_.erase(entry);
     } else {

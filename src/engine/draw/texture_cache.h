@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <future>
 #include <string>
@@ -43,7 +42,7 @@ class TextureCache {
     unsigned name = 0;
     Vec2 size;
     bool usedThisFrame = false;
-    std::chrono::steady_clock::time_point lastUsed;
+    double lastUsed = 0;  // In Time::RealNow().
   };
 
   static PagePicture Prepare(const std::string& file, int leftOutLevels);
@@ -59,7 +58,7 @@ class TextureCache {
   Textures textures_;
   struct Pending {
     std::future<PagePicture> picture;
-    std::chrono::steady_clock::time_point lastExpected;
+    double lastExpected = 0;
   };
   std::unordered_map<const TexturePage*, Pending> pending_;
   std::size_t uploadedGlyphs_ = 0;
