@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing_fixture.h"
+#include "engine/core/time.h"
 #include "engine/draw/frame_target.h"
 #include "engine/draw/image.h"
 #include "engine/draw/page_file.h"
@@ -189,6 +190,20 @@ TEST_F(LargePagesTest, AFrameCopiesAboutOneLargePageToTheCard) {
   cache.BeginFrame();
   EXPECT_TRUE(cache.Expect(PageOf("large/second"), true));
   EXPECT_EQ(cache.PageCount(), 2u);
+}
+
+// Counted in the game's real time, which a driver moves faster than the clock.
+TEST_F(LargePagesTest, APageUnusedForFiveSecondsIsDropped) {
+  const OffscreenContext context;
+  TextureCache cache;
+  ASSERT_TRUE(cache.Expect(PageOf("large/first"), true));
+  cache.EndFrame();
+  Time::SkipRealTime(4);
+  cache.EndFrame();
+  EXPECT_EQ(cache.PageCount(), 1u);
+  Time::SkipRealTime(2);
+  cache.EndFrame();
+  EXPECT_EQ(cache.PageCount(), 0u);
 }
 
 // A screen of two large pages shows within a few frames, not after the longest wait of half a second.
