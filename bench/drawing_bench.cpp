@@ -57,7 +57,7 @@ void ReadTheLargestPageOfTheLoadingScreen(benchmark::State& state) {
   const Engine engine;
   const std::optional<std::string> file = Assets::Get().Locate("atlases/kit-0.page");
   if (!file) return state.SkipWithError("the atlases are not built");
-  for (auto _ : state) benchmark::DoNotOptimize(ReadPage(*file, static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadPageFile(*file, static_cast<int>(state.range(0))));
 }
 BENCHMARK(ReadTheLargestPageOfTheLoadingScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

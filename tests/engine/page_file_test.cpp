@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/draw/texture_cache.h"
+
 namespace qf {
 namespace {
 
@@ -48,7 +50,7 @@ class PageFileTest : public testing::Test {
 // The file holds what the card takes: premultiplied levels, of which a small window reads only the coarser.
 TEST_F(PageFileTest, ReadsBackThePremultipliedLevelsThatAreDrawn) {
   WritePageFile(Straight(), file_);
-  const PagePicture whole = ReadPage(file_, 0);
+  const PagePicture whole = ReadPageFile(file_, 0);
   ASSERT_EQ(whole.levels.size(), 3u);
   EXPECT_EQ(whole.size, (Vec2{6, 4}));
   EXPECT_EQ(whole.levels[0].At(0, 0), (Pixel{255, 0, 0, 255}));
@@ -58,7 +60,7 @@ TEST_F(PageFileTest, ReadsBackThePremultipliedLevelsThatAreDrawn) {
   // Two red texels and two white ones, averaged.
   EXPECT_EQ(whole.levels[1].At(1, 0), (Pixel{192, 64, 64, 192}));
 
-  const PagePicture small = ReadPage(file_, 1);
+  const PagePicture small = ReadPageFile(file_, 1);
   ASSERT_EQ(small.levels.size(), 2u);
   EXPECT_EQ(small.size, whole.size) << "the page's own size, whatever is left out";
   EXPECT_EQ(small.levels[0].pixels, whole.levels[1].pixels);
@@ -70,7 +72,7 @@ TEST_F(PageFileTest, APngPageGivesTheSamePicture) {
   ASSERT_TRUE(SavePng(Straight(), png));
   WritePageFile(Straight(), file_);
   for (int leftOut = 0; leftOut <= kSmallestMipLevel; ++leftOut) {
-    const PagePicture fromPng = ReadPage(png, leftOut), fromFile = ReadPage(file_, leftOut);
+    const PagePicture fromPng = TextureCache::Read(png, leftOut).value(), fromFile = ReadPageFile(file_, leftOut);
     ASSERT_EQ(fromPng.levels.size(), fromFile.levels.size());
     for (std::size_t level = 0; level < fromPng.levels.size(); ++level) {
       EXPECT_EQ(fromPng.levels[level].pixels, fromFile.levels[level].pixels) << leftOut << " " << level;
@@ -98,14 +100,15 @@ TEST_F(PageFileTest, ADamagedFileIsRefusedWithItsReason) {
   for (const auto& [damage, change, reason] : cases) {
     SetBytes(change(good));
     try {
-      ReadPage(file_, 0);
+      ReadPageFile(file_, 0);
       ADD_FAILURE() << damage << " was read";
     } catch (const std::runtime_error& error) {
       EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << damage << ": " << error.what();
     }
   }
   fs::remove(file_);
-  EXPECT_THROW(ReadPage(file_, 0), std::runtime_error) << "a missing file";
+  EXPECT_THROW(ReadPageFile(file_, 0), std::runtime_error) << "a missing file";
+  EXPECT_FALSE(TextureCache::Read(file_, 0)) << "which the game logs";
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "engine/draw/page_file.h"
 
-#include <stb/stb_image.h>
 #include <zstd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -143,17 +141,6 @@ PagePicture ReadPageFile(const std::string& file, int leftOutLevels) {
     picture.levels.push_back(std::move(bitmap));
   }
   return picture;
-}
-
-PagePicture ReadPage(const std::string& file, int leftOutLevels) {
-  if (!file.ends_with(".png")) return ReadPageFile(file, leftOutLevels);
-  Bitmap bitmap;
-  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
-      stbi_load(file.c_str(), &bitmap.width, &bitmap.height, nullptr, sizeof(Pixel)), &stbi_image_free);
-  if (!data) Fail(file, std::string("cannot be read: ") + stbi_failure_reason());
-  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-  std::memcpy(bitmap.pixels.data(), data.get(), bitmap.pixels.size() * sizeof(Pixel));
-  return MakePagePicture(std::move(bitmap), std::clamp(leftOutLevels, 0, kSmallestMipLevel));
 }
 
 }  // namespace qf::inline engine

@@ -27,7 +27,4 @@ PagePicture MakePagePicture(Bitmap straight, int leftOutLevels);
 void WritePageFile(const Bitmap& straight, const std::string& file);
 PagePicture ReadPageFile(const std::string& file, int leftOutLevels);
 
-/// A page file, or else a PNG, by the file's extension. Throws std::runtime_error too.
-PagePicture ReadPage(const std::string& file, int leftOutLevels);
-
 }  // namespace qf::inline engine

@@ -35,11 +35,20 @@ void SetFiltering(GLint minifying) {
 
 // A page that cannot be read becomes one clear texel, so it is reported once and not in every frame. Made on a worker.
 PagePicture TextureCache::Prepare(const std::string& file, int leftOutLevels) {
+  return Read(file, leftOutLevels).value_or(PagePicture{.size = {1, 1}, .levels = {Bitmap{1, 1, {Pixel{}}}}});
+}
+
+std::optional<PagePicture> TextureCache::Read(const std::string& file, int leftOutLevels) {
+  leftOutLevels = std::clamp(leftOutLevels, 0, kSmallestMipLevel);
+  if (file.ends_with(".png")) {
+    std::optional<Bitmap> bitmap = LoadPng(file);
+    return bitmap ? std::optional(MakePagePicture(std::move(*bitmap), leftOutLevels)) : std::nullopt;
+  }
   try {
-    return ReadPage(file, leftOutLevels);
+    return ReadPageFile(file, leftOutLevels);
   } catch (const std::exception& error) {
     log::Error("{}", error.what());
-    return {.size = {1, 1}, .levels = {Bitmap{1, 1, {Pixel{}}}}};
+    return std::nullopt;
   }
 }
 

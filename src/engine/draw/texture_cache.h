@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <future>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,9 @@ class TextureCache {
   void SetScale(float texelsPerPixel);
 
   std::size_t PageCount() const { return textures_.size(); }
+
+  /// A page file, or else a PNG, by the file's extension, as the card takes it. Logs why it cannot be read.
+  static std::optional<PagePicture> Read(const std::string& file, int leftOutLevels);
 
  private:
   struct Texture {

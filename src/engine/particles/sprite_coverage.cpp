@@ -1,12 +1,11 @@
 #include "engine/particles/sprite_coverage.h"
 
 #include <map>
-#include <stdexcept>
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/draw/page_file.h"
+#include "engine/draw/texture_cache.h"
 
 namespace qf::inline engine {
 namespace {
@@ -24,12 +23,8 @@ class PageCoverage {
 
   // Its finest level; alpha is the same premultiplied.
   static Bitmap Read(const std::string& file) {
-    try {
-      return std::move(ReadPage(file, 0).levels.front());
-    } catch (const std::exception& error) {
-      log::Error("{}", error.what());
-      return {};
-    }
+    std::optional<PagePicture> picture = TextureCache::Read(file, 0);
+    return picture ? std::move(picture->levels.front()) : Bitmap{};
   }
 
   bool IsOpaque(Vec2 texel) const {
