@@ -125,6 +125,16 @@ TEST_F(ArtBuilder, ALargePictureHasAPageToItselfThatGoesWithIt) {
   EXPECT_FALSE(fs::exists(root_ / "out/toys-1.page"));
 }
 
+TEST_F(ArtBuilder, ASmallPictureThatAsksForAPageOfItsOwnGetsOne) {
+  Draw("toys/small.svg", "<symbol id='small' variants='a b'/><symbol id='shape' page='alone'/>");
+  Build();
+  EXPECT_EQ(Entry("small_a").parent(), Entry("small_b").parent());
+  EXPECT_NE(Entry("small_a").parent(), Entry("shape").parent());
+
+  Draw("toys/small.svg", "<symbol id='shape' page='apart'/>");
+  EXPECT_THROW(LoadSprites(root_ / "toys"), std::runtime_error);
+}
+
 TEST_F(ArtBuilder, ABadDrawingIsAnErrorThatNamesItsFile) {
   const std::pair<const char*, const char*> cases[] = {
       {"\n<g>", "bad.svg:2"},

@@ -37,8 +37,8 @@ struct Page {
   }
 };
 
-bool IsLarge(const SpriteSource& sprite) {
-  return sprite.pixelWidth * sprite.pixelHeight >= kLargeArea ||
+bool IsAlone(const SpriteSource& sprite) {
+  return sprite.alone || sprite.pixelWidth * sprite.pixelHeight >= kLargeArea ||
          std::max(sprite.pixelWidth, sprite.pixelHeight) + 2 * kBorder > kPageSide;
 }
 
@@ -64,7 +64,7 @@ std::vector<Page> Pack(const std::vector<SpriteSource>& sprites) {
   std::vector<Page> pages;
   std::vector<const SpriteSource*> waiting;
   for (const auto& sprite : sprites) {
-    if (IsLarge(sprite)) {
+    if (IsAlone(sprite)) {
       pages.emplace_back().Add(sprite, 0, 0);
     } else {
       waiting.push_back(&sprite);

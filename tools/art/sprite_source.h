@@ -17,6 +17,7 @@ struct SpriteSource {
   int pixelHeight = 0;
   std::string slice;  // "left top right bottom", or empty.
   std::string pivot;
+  bool alone = false;  // On a page of its own, which is read only while the sprite is shown.
 };
 
 // Every sprite of an atlas folder, drawn with the pieces of the folder "shared" beside it.

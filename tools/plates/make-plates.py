@@ -214,7 +214,7 @@ def picture(name, outline, seed):
     path = "".join("M" + " ".join(f"{x * UNIT:.1f},{-y * UNIT + 0.0:.1f}" for x, y in loop) + "Z" for loop in loops)
     area = f'x="{-width // 2}" y="{-height // 2}" width="{width}" height="{height}"'
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" \
-viewBox="{-width // 2} {-height // 2} {width} {height}">
+viewBox="{-width // 2} {-height // 2} {width} {height}" page="alone">
   <defs>
     <clipPath id="inside"><path id="plate" d="{path}" stroke-linejoin="round"/></clipPath>
     <filter id="halo" filterUnits="userSpaceOnUse" {area}><feGaussianBlur stdDeviation="3.5"/></filter>

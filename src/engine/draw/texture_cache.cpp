@@ -1,6 +1,7 @@
 #include "engine/draw/texture_cache.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +30,14 @@ void SetFiltering(GLint minifying) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// The C library keeps what is freed for later, in the heap of each thread that freed it. A page's pixels pass through
+// a worker's heap and the driver's, and once the page is dropped, most of that would stay in the process unused.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -163,7 +172,9 @@ void TextureCache::UploadNewGlyphs() {
 void TextureCache::EndFrame() {
   const double now = Time::RealNow();
   // A page read for a frame that was never drawn.
-  std::erase_if(pending_, [&](const auto& entry) { return now - entry.second.lastExpected > kKeepUnusedSeconds; });
+  bool dropped = std::erase_if(pending_, [&](const auto& entry) {
+                   return now - entry.second.lastExpected > kKeepUnusedSeconds;
+                 }) > 0;
   for (auto entry = textures_.begin(); entry != textures_.end();) {
     Texture& texture = entry->second;
     if (texture.usedThisFrame || entry->first == &kFontSheet) texture.lastUsed = now;
@@ -171,10 +182,12 @@ void TextureCache::EndFrame() {
     if (now - texture.lastUsed > kKeepUnusedSeconds) {
       glDeleteTextures(1, &texture.name);
       entry = textures_.erase(entry);
+      dropped = true;
     } else {
       ++entry;
     }
   }
+  if (dropped) ReturnFreedMemory();
 }
 
 }  // namespace qf::inline engine
