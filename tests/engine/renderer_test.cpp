@@ -250,5 +250,19 @@ TEST_F(RendererTest, PaintsASmallWindowWithLessDetail) {
   }
 }
 
+TEST_F(RendererTest, AVariantFirstNeededAfterTheCompilerWasLetGoStillPaints) {
+  const OffscreenContext context;
+  Renderer renderer;
+  Make(R"(<Image sprite="probe/quarters" at="0 0" size="800"/>)");
+  renderer.Capture(Build(), {270, 480});
+  Time::SkipRealTime(6);
+  renderer.Capture(Build(), {270, 480});
+
+  Make(R"(<Image sprite="probe/grey" at="0 0" size="800" color="#ff8000" stain="true"/>)");
+  const Pixel seen = renderer.Capture(Build(), {270, 480}).At(135, 240);
+  EXPECT_GT(seen[0], 200);
+  EXPECT_LT(seen[2], 60);
+}
+
 }  // namespace
 }  // namespace qf

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
+#include "engine/core/time.h"
 #include "engine/draw/changed_areas.h"
 #include "engine/draw/rect_math.h"
 #include "engine/draw/sprite.h"
@@ -24,8 +26,20 @@ constexpr int kMaskUnit = DrawList::kMaxTextures;
 // Beyond this a frame is drawn even if it must wait for its pages: a picture late by a few frames is better than none.
 constexpr std::chrono::milliseconds kLongestWaitForPages{500};
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+// The compiler's own library of GLSL's functions takes several megabytes, and rebuilding it a few milliseconds: it is
+// let go once no variant has been linked for this long, in the game's real time.
+constexpr double kKeepCompilerSeconds = 5;
 // How much a glyph's distance value changes across the whole font sheet.
 constexpr float kGlyphFieldSlope = Font::kSheetSize / (2.f * Font::kSpreadPixels);
+
+// The C library keeps what is freed for later, in the heap of each thread that freed it. A page's pixels pass through a
+// worker's heap and the driver's, and most of what a dropped page or the compiler held would stay in the process
+// unused.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 std::string ReadShader(const std::string& path) {
   std::optional<std::string> text = Assets::Get().Read(path);
@@ -117,7 +131,17 @@ void Renderer::Draw(const DrawList& list, Vec2 windowSize) {
 
   DrawBatches(list);
   glDisable(GL_SCISSOR_TEST);
-  textures_.EndFrame();
+  EndFrame();
+}
+
+void Renderer::EndFrame() {
+  bool hasFreed = textures_.EndFrame();
+  if (lastLinked_ && Time::RealNow() - *lastLinked_ > kKeepCompilerSeconds) {
+    glReleaseShaderCompiler();
+    lastLinked_.reset();
+    hasFreed = true;
+  }
+  if (hasFreed) ReturnFreedMemory();
 }
 
 bool Renderer::ExpectPages(const DrawList& list, bool wait) {
@@ -185,7 +209,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
       }
     }
     glDisable(GL_SCISSOR_TEST);
-    textures_.EndFrame();
+    EndFrame();
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.Frame());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
@@ -228,7 +252,9 @@ const Renderer::Program& Renderer::ProgramFor(const DrawList::Batch& batch) {
   const int masked = batch.masking.shape ? 2 : batch.masking.softness != Vec2{} ? 1 : 0;
   const Variant variant{batch.pageCount > 2 ? DrawList::kMaxTextures : batch.pageCount, batch.hasEffects, masked};
   const auto known = programs_.find(variant);
-  return known != programs_.end() ? known->second : programs_[variant] = Link(variant);
+  if (known != programs_.end()) return known->second;
+  lastLinked_ = Time::RealNow();
+  return programs_[variant] = Link(variant);
 }
 
 Renderer::Program Renderer::Link(const Variant& variant) const {

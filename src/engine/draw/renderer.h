@@ -55,9 +55,12 @@ class Renderer {
   void DrawBatches(const DrawList& list);
   void DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize);
   void SetMasking(const Program& program, const DrawList::Masking& masking);
+  /// Lets go of pages, and of the shader compiler, that have gone unused for a while.
+  void EndFrame();
 
   std::string vertexSource_, fragmentSource_;
   std::map<Variant, Program> programs_;
+  std::optional<double> lastLinked_;  // In Time::RealNow(), while the compiler is held.
   TextureCache textures_;
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::size_t indexedQuads_ = 0;

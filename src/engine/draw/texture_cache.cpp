@@ -1,7 +1,6 @@
 #include "engine/draw/texture_cache.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,14 +29,6 @@ void SetFiltering(GLint minifying) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-// The C library keeps what is freed for later, in the heap of each thread that freed it. A page's pixels pass through
-// a worker's heap and the driver's, and once the page is dropped, most of that would stay in the process unused.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
 }
 
 }  // namespace
@@ -169,7 +160,7 @@ void TextureCache::UploadNewGlyphs() {
   }
 }
 
-void TextureCache::EndFrame() {
+bool TextureCache::EndFrame() {
   const double now = Time::RealNow();
   // A page read for a frame that was never drawn.
   bool dropped = std::erase_if(pending_, [&](const auto& entry) {
@@ -187,7 +178,7 @@ void TextureCache::EndFrame() {
       ++entry;
     }
   }
-  if (dropped) ReturnFreedMemory();
+  return dropped;
 }
 
 }  // namespace qf::inline engine

@@ -31,7 +31,8 @@ class TextureCache {
   Vec2 Bind(const TexturePage& page, int unit);
   /// Before a frame's pages are expected, whether or not it is then drawn.
   void BeginFrame() { copiedThisFrame_ = 0; }
-  void EndFrame();
+  /// True when it dropped a page.
+  bool EndFrame();
   /// How many of a page's texels fall on one pixel of the window. Where two or more do, the finest detail would never
   /// be seen, and is left out of the graphics card's copy: a quarter of the memory for each level.
   void SetScale(float texelsPerPixel);
