@@ -125,14 +125,16 @@ TEST_F(ArtBuilder, ALargePictureHasAPageToItselfThatGoesWithIt) {
   EXPECT_FALSE(fs::exists(root_ / "out/toys-1.page"));
 }
 
-TEST_F(ArtBuilder, ASmallPictureThatAsksForAPageOfItsOwnGetsOne) {
-  Draw("toys/small.svg", "<symbol id='small' variants='a b'/><symbol id='shape' page='alone'/>");
+TEST_F(ArtBuilder, SpritesOfAGroupShareOnlyTheirOwnPagesAndAloneOnesHaveOneEach) {
+  Draw("toys/small.svg",
+       "<symbol id='small' variants='a b'/><symbol id='shape' page='alone'/><symbol id='other' page='alone'/>"
+       "<symbol id='hud' variants='a b' page='board'/>");
   Build();
   EXPECT_EQ(Entry("small_a").parent(), Entry("small_b").parent());
-  EXPECT_NE(Entry("small_a").parent(), Entry("shape").parent());
-
-  Draw("toys/small.svg", "<symbol id='shape' page='apart'/>");
-  EXPECT_THROW(LoadSprites(root_ / "toys"), std::runtime_error);
+  EXPECT_EQ(Entry("hud_a").parent(), Entry("hud_b").parent());
+  const std::set<pugi::xml_node> pages{Entry("small_a").parent(), Entry("shape").parent(), Entry("other").parent(),
+                                       Entry("hud_a").parent()};
+  EXPECT_EQ(pages.size(), 4);
 }
 
 TEST_F(ArtBuilder, ABadDrawingIsAnErrorThatNamesItsFile) {

@@ -4,6 +4,7 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
@@ -38,7 +39,7 @@ struct Page {
 };
 
 bool IsAlone(const SpriteSource& sprite) {
-  return sprite.alone || sprite.pixelWidth * sprite.pixelHeight >= kLargeArea ||
+  return sprite.page == "alone" || sprite.pixelWidth * sprite.pixelHeight >= kLargeArea ||
          std::max(sprite.pixelWidth, sprite.pixelHeight) + 2 * kBorder > kPageSide;
 }
 
@@ -60,16 +61,8 @@ Page Fill(const std::vector<const SpriteSource*>& sprites, int side) {
   return page;
 }
 
-std::vector<Page> Pack(const std::vector<SpriteSource>& sprites) {
-  std::vector<Page> pages;
-  std::vector<const SpriteSource*> waiting;
-  for (const auto& sprite : sprites) {
-    if (IsAlone(sprite)) {
-      pages.emplace_back().Add(sprite, 0, 0);
-    } else {
-      waiting.push_back(&sprite);
-    }
-  }
+// Onto pages as small as they fit.
+void PackGroup(std::vector<const SpriteSource*> waiting, std::vector<Page>& pages) {
   while (!waiting.empty()) {
     Page page;
     for (int side = kPageSideStep; side <= kPageSide && page.sprites.size() < waiting.size(); side += kPageSideStep) {
@@ -78,6 +71,21 @@ std::vector<Page> Pack(const std::vector<SpriteSource>& sprites) {
     std::erase_if(waiting, [&](const auto* sprite) { return std::ranges::count(page.sprites, sprite) > 0; });
     pages.push_back(std::move(page));
   }
+}
+
+std::vector<Page> Pack(const std::vector<SpriteSource>& sprites) {
+  std::vector<Page> pages;
+  std::vector<std::string> groups{""};
+  std::map<std::string, std::vector<const SpriteSource*>> waiting;
+  for (const auto& sprite : sprites) {
+    if (IsAlone(sprite)) {
+      pages.emplace_back().Add(sprite, 0, 0);
+      continue;
+    }
+    if (!waiting.contains(sprite.page) && !sprite.page.empty()) groups.push_back(sprite.page);
+    waiting[sprite.page].push_back(&sprite);
+  }
+  for (const std::string& group : groups) PackGroup(std::move(waiting[group]), pages);
   return pages;
 }
 

@@ -63,9 +63,7 @@ SpriteSource MakeSprite(pugi::xml_node drawing, const std::vector<std::string>& 
   sprite.pixelWidth = static_cast<int>(std::lround(sprite.width * resolution));
   sprite.pixelHeight = static_cast<int>(std::lround(sprite.height * resolution));
   if (ParseNumbers(sprite.pivot).size() != 2) throw std::runtime_error("pivot needs two numbers");
-  const std::string page = Setting(drawing, "page");
-  if (!page.empty() && page != "alone") throw std::runtime_error("page is \"alone\" or left out");
-  sprite.alone = page == "alone";
+  sprite.page = Setting(drawing, "page");
 
   if (auto slice = ParseNumbers(Setting(drawing, "slice")); !slice.empty()) {
     if (slice.size() == 1) slice.push_back(slice[0]);

@@ -17,7 +17,9 @@ struct SpriteSource {
   int pixelHeight = 0;
   std::string slice;  // "left top right bottom", or empty.
   std::string pivot;
-  bool alone = false;  // On a page of its own, which is read only while the sprite is shown.
+  // Empty, "alone" for a page of its own, or a group of sprites that are shown together and share pages of their own:
+  // a page is read only while one of its sprites is shown.
+  std::string page;
 };
 
 // Every sprite of an atlas folder, drawn with the pieces of the folder "shared" beside it.
