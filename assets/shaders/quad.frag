@@ -13,6 +13,8 @@ out vec4 oColor;
 
 uniform sampler2D uTextures[4];
 
+uniform float uFontSheetAspect;  // The glyph sheet's height over its width.
+
 // Half a level towards the sharper mipmap: bilinear filtering alone is clean down to half size.
 const float kMipBias = -0.5;
 
@@ -113,7 +115,7 @@ void main() {
   vec4 color = Sample(vSource.x, vUv);
 #if TEXTURES > 0
   // A glyph's texel is a distance: the edge is drawn one pixel wide at whatever size it is seen.
-  float perPixel = length(dFdx(vUv)) * GLYPH_FIELD_SLOPE;
+  float perPixel = length(dFdx(vUv) * vec2(1.0, uFontSheetAspect)) * GLYPH_FIELD_SLOPE;
   if (vSource.z > 0.0) color = vec4(clamp((color.r - vSource.z) / perPixel + 0.5, 0.0, min(1.0, color.r * 16.0)));
 #endif
 #if EFFECTS

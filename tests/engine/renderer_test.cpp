@@ -1,6 +1,7 @@
 #include "engine/draw/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "engine/draw/page_file.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/texture_cache.h"
+#include "engine/text/font.h"
 #include "platform/sdl/window.h"
 
 namespace qf {
@@ -248,6 +250,27 @@ TEST_F(RendererTest, PaintsASmallWindowWithLessDetail) {
     for (int channel = 0; channel < 3; ++channel)
       EXPECT_NEAR(seen[channel], expected[channel], 3) << at.x << " " << at.y;
   }
+}
+
+TEST_F(RendererTest, TheGlyphSheetGrowsAndKeepsTheGlyphsAlreadyOnIt) {
+  const OffscreenContext context;
+  Renderer renderer;
+  Make(R"(<Camera background="#000000"/>)", Scene::World());
+  Make(R"(<Text at="-300 -400" text="I" fontSize="600"/>)");
+  const auto faceOfI = [&] { return renderer.Capture(Build(), {540, 960}).At(270 - 150, 480 + 200)[0]; };
+  EXPECT_GT(faceOfI(), 250);
+
+  // Enough new letters to fill several rows of the sheet, then one more drawn large.
+  std::string letters;
+  for (char32_t letter = U'\u00c0'; letter <= U'\u017f'; ++letter) letters += fmt::format("&#{};", int(letter));
+  const int before = Font::Main().SheetHeight();
+  Make(fmt::format(R"(<Text at="0 800" size="1000 100" text="{}" fontSize="40"/>)", letters));
+  Make(R"(<Text at="300 -400" text="W" fontSize="600"/>)");
+  const Bitmap frame = renderer.Capture(Build(), {540, 960});
+  EXPECT_GT(Font::Main().SheetHeight(), before);
+  EXPECT_GT(frame.At(270 - 150, 480 + 200)[0], 250);
+  EXPECT_GT(frame.At(270 + 150, 480 + 200 - 60)[0], 200);
+  EXPECT_TRUE(log::Errors().empty());
 }
 
 TEST_F(RendererTest, AVariantFirstNeededAfterTheCompilerWasLetGoStillPaints) {

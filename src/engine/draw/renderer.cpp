@@ -29,7 +29,7 @@ constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 // The compiler's own library of GLSL's functions takes several megabytes, and rebuilding it a few milliseconds: it is
 // let go once no variant has been linked for this long, in the game's real time.
 constexpr double kKeepCompilerSeconds = 5;
-// How much a glyph's distance value changes across the whole font sheet.
+// How much a glyph's distance value changes across the font sheet's width.
 constexpr float kGlyphFieldSlope = Font::kSheetSize / (2.f * Font::kSpreadPixels);
 
 // The C library keeps what is freed for later, in the heap of each thread that freed it. A page's pixels pass through a
@@ -283,7 +283,8 @@ Renderer::Program Renderer::Link(const Variant& variant) const {
           .canvasToMask = find("uCanvasToMask"),
           .maskStops = find("uMaskStops"),
           .maskUvs = find("uMaskUvs"),
-          .maskCutOut = find("uMaskCutOut")};
+          .maskCutOut = find("uMaskCutOut"),
+          .fontSheetAspect = find("uFontSheetAspect")};
 }
 
 void Renderer::Upload(std::span<const Vertex> vertices) {
@@ -305,7 +306,10 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize) {
   glUseProgram(program.name);
   std::array<Vec2, DrawList::kMaxTextures> pageSizes;
   pageSizes.fill({1, 1});
-  for (int i = 0; i < batch.pageCount; ++i) pageSizes[i] = textures_.Bind(*batch.pages[i], i);
+  for (int i = 0; i < batch.pageCount; ++i) {
+    pageSizes[i] = textures_.Bind(*batch.pages[i], i);
+    if (batch.pages[i] == &kFontSheet) glUniform1f(program.fontSheetAspect, pageSizes[i].y / pageSizes[i].x);
+  }
   glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
   SetMasking(program, batch.masking);

@@ -41,7 +41,7 @@ class Renderer {
   /// A variant of the one shader, with the places of its uniforms.
   struct Program {
     unsigned name;
-    int canvasToClip, pageSizes, softRect, softness, canvasToMask, maskStops, maskUvs, maskCutOut;
+    int canvasToClip, pageSizes, softRect, softness, canvasToMask, maskStops, maskUvs, maskCutOut, fontSheetAspect;
   };
   /// The values of the shader's switches: TEXTURES, EFFECTS and MASKED.
   using Variant = std::tuple<int, bool, int>;

@@ -63,17 +63,6 @@ Vec2 TextureCache::Upload(const PagePicture& picture) {
   return picture.size;
 }
 
-namespace {
-
-Vec2 CreateFontSheet() {
-  const std::vector<std::uint8_t> blank(Font::kSheetSize * Font::kSheetSize);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kSheetSize, Font::kSheetSize, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
-  SetFiltering(GL_LINEAR);
-  return {Font::kSheetSize, Font::kSheetSize};
-}
-
-}  // namespace
-
 TextureCache::~TextureCache() {
   for (const auto& [page, texture] : textures_) glDeleteTextures(1, &texture.name);
 }
@@ -82,11 +71,19 @@ Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (&page == &kFontSheet) {
     const auto [entry, isNew] = textures_.try_emplace(&page);
-    if (isNew) glGenTextures(1, &entry->second.name);
-    glBindTexture(GL_TEXTURE_2D, entry->second.name);
-    if (isNew) entry->second.size = CreateFontSheet();
+    Texture& sheet = entry->second;
+    if (isNew) glGenTextures(1, &sheet.name);
+    glBindTexture(GL_TEXTURE_2D, sheet.name);
+    // The sheet grows downwards, starting from the glyphs painted so far, as painting them again would take a while.
+    if (const int height = Font::Main().SheetHeight(); height > sheet.size.y) {
+      fontSheet_.resize(static_cast<std::size_t>(Font::kSheetSize) * height);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kSheetSize, height, 0, GL_RED, GL_UNSIGNED_BYTE, fontSheet_.data());
+      SetFiltering(GL_LINEAR);
+      sheet.size = {Font::kSheetSize, static_cast<float>(height)};
+    }
     UploadNewGlyphs();
-    return entry->second.size;
+    return sheet.size;
   }
   auto entry = textures_.find(&page);
   if (entry == textures_.end()) {
@@ -153,9 +150,14 @@ void TextureCache::SetScale(float texelsPerPixel) {
 void TextureCache::UploadNewGlyphs() {
   Font& font = Font::Main();
   for (const Glyph* glyph : font.SheetGlyphs().subspan(uploadedGlyphs_)) {
+    const std::vector<std::uint8_t> cell = font.Paint(*glyph);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, glyph->sheetX, glyph->sheetY, glyph->sheetWidth, glyph->sheetHeight, GL_RED,
-                    GL_UNSIGNED_BYTE, font.Paint(*glyph).data());
+                    GL_UNSIGNED_BYTE, cell.data());
+    for (int row = 0; row < glyph->sheetHeight; ++row) {
+      std::copy_n(cell.begin() + row * glyph->sheetWidth, glyph->sheetWidth,
+                  fontSheet_.begin() + (glyph->sheetY + row) * Font::kSheetSize + glyph->sheetX);
+    }
     ++uploadedGlyphs_;
   }
 }

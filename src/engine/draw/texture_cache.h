@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <future>
 #include <optional>
 #include <string>
@@ -67,6 +68,7 @@ class TextureCache {
   };
   std::unordered_map<const TexturePage*, Pending> pending_;
   std::size_t uploadedGlyphs_ = 0;
+  std::vector<std::uint8_t> fontSheet_;  // The glyph sheet as painted so far, rows downwards.
   int leftOutLevels_ = 0;
   std::size_t copiedThisFrame_ = 0;
 };

@@ -5,6 +5,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 
@@ -67,6 +68,13 @@ float Font::Kerning(const Glyph& left, const Glyph& right) const {
 }
 
 std::span<const Glyph* const> Font::SheetGlyphs() const { return sheetGlyphs_; }
+
+int Font::SheetHeight() const {
+  // A few screens' texts take a tenth of the whole sheet.
+  constexpr int kFewestRows = 256;
+  return std::min(kSheetSize, static_cast<int>(
+                                  std::bit_ceil(static_cast<unsigned>(std::max(kFewestRows, shelfY_ + shelfHeight_)))));
+}
 
 Glyph Font::Measure(unsigned index) {
   Glyph glyph{.index = index};

@@ -24,6 +24,7 @@ struct Glyph {
 /// every outline. Measuring only reserves a cell; it is painted when a renderer asks for it.
 class Font {
  public:
+  /// The sheet's width, and the most rows that it grows to.
   static constexpr int kSheetSize = 2048;
   static constexpr int kEmPixels = 80;
   /// How far the field reaches beyond the ink, which bounds the width of an outline.
@@ -42,6 +43,8 @@ class Font {
 
   /// Every glyph that has a cell, oldest first.
   std::span<const Glyph* const> SheetGlyphs() const;
+  /// The rows that those cells need: the sheet starts small and doubles as they fill it.
+  int SheetHeight() const;
   /// The pixels of the glyph's cell, top row first.
   std::vector<std::uint8_t> Paint(const Glyph& glyph);
 
