@@ -125,16 +125,20 @@ TEST_F(ArtBuilder, ALargePictureHasAPageToItselfThatGoesWithIt) {
   EXPECT_FALSE(fs::exists(root_ / "out/toys-1.page"));
 }
 
-TEST_F(ArtBuilder, SpritesOfAGroupShareOnlyTheirOwnPagesAndAloneOnesHaveOneEach) {
+TEST_F(ArtBuilder, SpritesOfAGroupOrOfAVariantShareOnlyTheirOwnPagesAndAloneOnesHaveOneEach) {
   Draw("toys/small.svg",
        "<symbol id='small' variants='a b'/><symbol id='shape' page='alone'/><symbol id='other' page='alone'/>"
-       "<symbol id='hud' variants='a b' page='board'/>");
+       "<symbol id='hud' variants='a b' page='board'/>"
+       "<symbol id='*_head' variants='red blue' page='*'/><symbol id='*_tail' variants='red blue' page='*'/>");
   Build();
   EXPECT_EQ(Entry("small_a").parent(), Entry("small_b").parent());
   EXPECT_EQ(Entry("hud_a").parent(), Entry("hud_b").parent());
-  const std::set<pugi::xml_node> pages{Entry("small_a").parent(), Entry("shape").parent(), Entry("other").parent(),
-                                       Entry("hud_a").parent()};
-  EXPECT_EQ(pages.size(), 4);
+  EXPECT_EQ(Entry("red_head").parent(), Entry("red_tail").parent());
+  EXPECT_EQ(Entry("blue_head").parent(), Entry("blue_tail").parent());
+  const std::set<pugi::xml_node> pages{Entry("small_a").parent(),  Entry("shape").parent(),
+                                       Entry("other").parent(),    Entry("hud_a").parent(),
+                                       Entry("red_head").parent(), Entry("blue_head").parent()};
+  EXPECT_EQ(pages.size(), 6);
 }
 
 TEST_F(ArtBuilder, ABadDrawingIsAnErrorThatNamesItsFile) {

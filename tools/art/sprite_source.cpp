@@ -78,17 +78,24 @@ SpriteSource MakeSprite(pugi::xml_node drawing, const std::vector<std::string>& 
   return sprite;
 }
 
-// The sprites that one drawing stands for, as (name, arguments): itself, or each of its variants.
-std::vector<std::pair<std::string, std::vector<std::string>>> Variants(pugi::xml_node drawing, const std::string& id) {
+struct Variant {
+  std::string name;  // The sprite's.
+  std::string variant;
+  std::vector<std::string> arguments;
+};
+
+// The sprites that one drawing stands for: itself, or each of its variants.
+std::vector<Variant> Variants(pugi::xml_node drawing, const std::string& id) {
   const auto variants = Split(Setting(drawing, "variants"), " \t\r\n");
-  if (variants.empty()) return {{id, Split(drawing.attribute("with").value(), " ")}};
-  std::vector<std::pair<std::string, std::vector<std::string>>> result;
+  if (variants.empty()) return {{.name = id, .arguments = Split(drawing.attribute("with").value(), " ")}};
+  std::vector<Variant> result;
   for (const auto& variant : variants) {
     auto values = Split(variant, ":");
     std::string name = id.find('*') == std::string::npos ? id + "_*" : id;
     name.replace(name.find('*'), 1, values.at(0));
+    std::string variantName = values.at(0);
     if (values.size() > 1) values.erase(values.begin());
-    result.emplace_back(name, values);
+    result.push_back({std::move(name), std::move(variantName), std::move(values)});
   }
   return result;
 }
@@ -119,10 +126,12 @@ std::vector<SpriteSource> LoadSprites(const fs::path& folder) {
       const std::string id = drawing == root ? file.path.stem().string() : drawing.attribute("id").value();
       try {
         if (id.empty()) throw std::runtime_error("a symbol has no id");
-        for (const auto& [name, arguments] : Variants(drawing, id)) {
+        for (const auto& [name, variant, arguments] : Variants(drawing, id)) {
           if (!names.insert(name).second) throw std::runtime_error("the atlas already has \"" + name + "\"");
           SpriteSource& sprite = sprites.emplace_back(MakeSprite(drawing, arguments, library));
           sprite.name = folder.filename().string() + "/" + name;
+          // As in the id, a star stands for the variant, whose sprites may thus share pages of their own.
+          if (const auto star = sprite.page.find('*'); star != std::string::npos) sprite.page.replace(star, 1, variant);
           sprite.file = file.path.string();
         }
       } catch (const std::exception& error) {
