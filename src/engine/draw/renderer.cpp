@@ -41,6 +41,11 @@ void ReturnFreedMemory() {
 #endif
 }
 
+// The shader's variants have 0, 1, 2 or 4 samplers.
+int SamplerCount(const DrawList::Batch& batch) {
+  return batch.pageCount > 2 ? DrawList::kMaxTextures : batch.pageCount;
+}
+
 std::string ReadShader(const std::string& path) {
   std::optional<std::string> text = Assets::Get().Read(path);
   if (!text) throw std::runtime_error("Cannot read the shader " + path);
@@ -250,7 +255,7 @@ Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {
 
 const Renderer::Program& Renderer::ProgramFor(const DrawList::Batch& batch) {
   const int masked = batch.masking.shape ? 2 : batch.masking.softness != Vec2{} ? 1 : 0;
-  const Variant variant{batch.pageCount > 2 ? DrawList::kMaxTextures : batch.pageCount, batch.hasEffects, masked};
+  const Variant variant{SamplerCount(batch), batch.hasEffects, masked};
   const auto known = programs_.find(variant);
   if (known != programs_.end()) return known->second;
   lastLinked_ = Time::RealNow();
@@ -310,6 +315,9 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize) {
     pageSizes[i] = textures_.Bind(*batch.pages[i], i);
     if (batch.pages[i] == &kFontSheet) glUniform1f(program.fontSheetAspect, pageSizes[i].y / pageSizes[i].x);
   }
+  // Software GL compiles its code for the textures bound to every sampler, used or not. A sampler that the batch leaves
+  // unused gets its first page, not whatever was drawn before, or else the code compiled would depend on history.
+  for (int i = batch.pageCount; i < SamplerCount(batch); ++i) textures_.Bind(*batch.pages[0], i);
   glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
   SetMasking(program, batch.masking);
