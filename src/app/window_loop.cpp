@@ -38,10 +38,10 @@ class Presenter {
   explicit Presenter(platform::Window& window) : window_(window) {}
 
   bool Present() {
-    if (!window_.IsVisible()) return false;
-    next_.Build(Scene::Current());
-    repaint_ = window_.TakeRepaintRequest() || repaint_;
-    if (!repaint_ && next_ == shown_) return false;
+    if (!window_.IsVisible() || !HasChanged()) {
+      renderer_.Rest();
+      return false;
+    }
     // A frame whose pages are still being read is drawn in a later one.
     if (!renderer_.Present(next_, shown_, window_.PixelSize(), repaint_)) return false;
     repaint_ = false;
@@ -59,6 +59,13 @@ class Presenter {
   }
 
  private:
+  /// Builds the next list, which is drawn if it differs from the one shown, or if the window asked for it.
+  bool HasChanged() {
+    next_.Build(Scene::Current());
+    repaint_ = window_.TakeRepaintRequest() || repaint_;
+    return repaint_ || next_ != shown_;
+  }
+
   platform::Window& window_;
   Renderer renderer_;
   DrawList shown_;

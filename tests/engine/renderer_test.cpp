@@ -224,13 +224,11 @@ TEST_F(LargePagesTest, AScreensPagesGoOnOverTheFramesThatWaitForThem) {
   Make(R"(<Image sprite="large/first" at="-200 0"/>)");
   Make(R"(<Image sprite="large/second" at="200 0"/>)");
   next.Build(Scene::Current());
-  // Each page takes a worker a few milliseconds to read; 150 frames of a millisecond or more end well before the wait.
-  constexpr int kFrames = 150;
-  int frames = 1;
-  for (; frames < kFrames && !renderer.Present(next, shown, size, false); ++frames) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_LT(frames, kFrames);
+  // Each page takes a worker a few milliseconds to read, and many more on a busy machine: the frames that wait for them
+  // end when they are read, well before the renderer would draw without them.
+  const auto start = std::chrono::steady_clock::now();
+  while (!renderer.Present(next, shown, size, false)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
 }
 
 // Where a page's texels are at least twice as small as the window's pixels, its finest level is left out of the
@@ -273,6 +271,27 @@ TEST_F(RendererTest, TheGlyphSheetGrowsAndKeepsTheGlyphsAlreadyOnIt) {
   EXPECT_TRUE(log::Errors().empty());
 }
 
+TEST_F(RendererTest, AGlyphTurnedAQuarterHasAsSharpAnEdgeAsOneUpright) {
+  const OffscreenContext context;
+  Renderer renderer;
+  Make(R"(<Camera background="#000000"/>)", Scene::World());
+  Make(R"(<Text at="-270 0" text="I" fontSize="600"/>)");
+  Make(R"(<Text at="270 0" text="I" fontSize="600" rotation="90"/>)");
+  const Bitmap frame = renderer.Capture(Build(), {540, 960});
+  // The sheet is wider than it is tall, which a turned glyph's edge must not feel.
+  ASSERT_LT(Font::Main().SheetHeight(), Font::kSheetSize);
+  int upright = 0, turned = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const int value = frame.At(x, y)[0];
+      if (value > 15 && value < 240) ++(x < frame.width / 2 ? upright : turned);
+    }
+  }
+  EXPECT_GT(upright, 100);
+  EXPECT_NEAR(turned, upright, upright / 4);
+}
+
+// Linking again once the compiler was let go.
 TEST_F(RendererTest, AVariantFirstNeededAfterTheCompilerWasLetGoStillPaints) {
   const OffscreenContext context;
   Renderer renderer;

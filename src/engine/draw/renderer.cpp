@@ -140,13 +140,19 @@ void Renderer::Draw(const DrawList& list, Vec2 windowSize) {
 }
 
 void Renderer::EndFrame() {
-  bool hasFreed = textures_.EndFrame();
-  if (lastLinked_ && Time::RealNow() - *lastLinked_ > kKeepCompilerSeconds) {
-    glReleaseShaderCompiler();
-    lastLinked_.reset();
-    hasFreed = true;
-  }
-  if (hasFreed) ReturnFreedMemory();
+  const bool hasDropped = textures_.EndFrame();
+  if (ReleaseIdleCompiler() || hasDropped) ReturnFreedMemory();
+}
+
+void Renderer::Rest() {
+  if (ReleaseIdleCompiler()) ReturnFreedMemory();
+}
+
+bool Renderer::ReleaseIdleCompiler() {
+  if (!lastLinked_ || Time::RealNow() - *lastLinked_ <= kKeepCompilerSeconds) return false;
+  glReleaseShaderCompiler();
+  lastLinked_.reset();
+  return true;
 }
 
 bool Renderer::ExpectPages(const DrawList& list, bool wait) {

@@ -36,6 +36,8 @@ class Renderer {
   bool Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint);
   /// Into a picture of that size, whatever the size of the window.
   Bitmap Capture(const DrawList& list, Vec2 size);
+  /// In place of a frame that is not drawn: a still or hidden window still lets go of the compiler.
+  void Rest();
 
  private:
   /// A variant of the one shader, with the places of its uniforms.
@@ -57,6 +59,8 @@ class Renderer {
   void SetMasking(const Program& program, const DrawList::Masking& masking);
   /// Lets go of pages, and of the shader compiler, that have gone unused for a while.
   void EndFrame();
+  /// True when it let go of the compiler.
+  bool ReleaseIdleCompiler();
 
   std::string vertexSource_, fragmentSource_;
   std::map<Variant, Program> programs_;

@@ -81,6 +81,8 @@ Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kSheetSize, height, 0, GL_RED, GL_UNSIGNED_BYTE, fontSheet_.data());
       SetFiltering(GL_LINEAR);
       sheet.size = {Font::kSheetSize, static_cast<float>(height)};
+      // It can grow no more.
+      if (height == Font::kSheetSize) fontSheet_ = {};
     }
     UploadNewGlyphs();
     return sheet.size;
@@ -154,7 +156,7 @@ void TextureCache::UploadNewGlyphs() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, glyph->sheetX, glyph->sheetY, glyph->sheetWidth, glyph->sheetHeight, GL_RED,
                     GL_UNSIGNED_BYTE, cell.data());
-    for (int row = 0; row < glyph->sheetHeight; ++row) {
+    for (int row = 0; row < glyph->sheetHeight && !fontSheet_.empty(); ++row) {
       std::copy_n(cell.begin() + row * glyph->sheetWidth, glyph->sheetWidth,
                   fontSheet_.begin() + (glyph->sheetY + row) * Font::kSheetSize + glyph->sheetX);
     }

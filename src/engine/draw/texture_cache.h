@@ -68,7 +68,7 @@ class TextureCache {
   };
   std::unordered_map<const TexturePage*, Pending> pending_;
   std::size_t uploadedGlyphs_ = 0;
-  std::vector<std::uint8_t> fontSheet_;  // The glyph sheet as painted so far, rows downwards.
+  std::vector<std::uint8_t> fontSheet_;  // The glyph sheet as painted so far, rows downwards, until it is full size.
   int leftOutLevels_ = 0;
   std::size_t copiedThisFrame_ = 0;
 };

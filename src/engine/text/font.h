@@ -43,7 +43,7 @@ class Font {
 
   /// Every glyph that has a cell, oldest first.
   std::span<const Glyph* const> SheetGlyphs() const;
-  /// The rows that those cells need: the sheet starts small and doubles as they fill it.
+  /// The rows that those cells need, to the next power of two: the sheet starts small and grows as they fill it.
   int SheetHeight() const;
   /// The pixels of the glyph's cell, top row first.
   std::vector<std::uint8_t> Paint(const Glyph& glyph);
