@@ -291,17 +291,23 @@ TEST_F(RendererTest, AGlyphTurnedAQuarterHasAsSharpAnEdgeAsOneUpright) {
   EXPECT_NEAR(turned, upright, upright / 4);
 }
 
-// Linking again once the compiler was let go.
-TEST_F(RendererTest, AVariantFirstNeededAfterTheCompilerWasLetGoStillPaints) {
+TEST_F(RendererTest, TheCompilerIsLetGoAfterFiveStillSecondsAndTakenUpAgainWhenAVariantIsNew) {
   const OffscreenContext context;
   Renderer renderer;
   Make(R"(<Image sprite="probe/quarters" at="0 0" size="800"/>)");
   renderer.Capture(Build(), {270, 480});
-  Time::SkipRealTime(6);
-  renderer.Capture(Build(), {270, 480});
+  EXPECT_TRUE(renderer.HoldsCompiler());
+  // No frame is drawn while the screen is still.
+  Time::SkipRealTime(4);
+  renderer.Rest();
+  EXPECT_TRUE(renderer.HoldsCompiler());
+  Time::SkipRealTime(2);
+  renderer.Rest();
+  EXPECT_FALSE(renderer.HoldsCompiler());
 
   Make(R"(<Image sprite="probe/grey" at="0 0" size="800" color="#ff8000" stain="true"/>)");
   const Pixel seen = renderer.Capture(Build(), {270, 480}).At(135, 240);
+  EXPECT_TRUE(renderer.HoldsCompiler());
   EXPECT_GT(seen[0], 200);
   EXPECT_LT(seen[2], 60);
 }

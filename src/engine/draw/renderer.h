@@ -38,6 +38,8 @@ class Renderer {
   Bitmap Capture(const DrawList& list, Vec2 size);
   /// In place of a frame that is not drawn: a still or hidden window still lets go of the compiler.
   void Rest();
+  /// Whether the shader compiler is held, as it is until no variant has been linked for 5 s.
+  bool HoldsCompiler() const { return lastLinked_.has_value(); }
 
  private:
   /// A variant of the one shader, with the places of its uniforms.
