@@ -52,7 +52,7 @@ std::string ReadShader(const std::string& path) {
   return std::move(*text);
 }
 
-void AttachShader(GLuint program, GLenum stage, const std::string& source) {
+GLuint AttachShader(GLuint program, GLenum stage, const std::string& source) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
@@ -64,6 +64,7 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
   glAttachShader(program, shader);
   glDeleteShader(shader);
   if (!compiled) throw std::runtime_error(fmt::format("A shader does not compile: {}", log.data()));
+  return shader;
 }
 
 void DescribeAttribute(GLuint location, int count, GLenum type, bool normalised, std::size_t offset) {
@@ -274,9 +275,11 @@ Renderer::Program Renderer::Link(const Variant& variant) const {
       "#version 300 es\n#define TEXTURES {}\n#define EFFECTS {:d}\n#define MASKED {}\n#define GLYPH_FIELD_SLOPE {:f}\n",
       textures, effects, masked, kGlyphFieldSlope);
   const GLuint name = glCreateProgram();
-  AttachShader(name, GL_VERTEX_SHADER, head + vertexSource_);
-  AttachShader(name, GL_FRAGMENT_SHADER, head + fragmentSource_);
+  const GLuint vertex = AttachShader(name, GL_VERTEX_SHADER, head + vertexSource_);
+  const GLuint fragment = AttachShader(name, GL_FRAGMENT_SHADER, head + fragmentSource_);
   glLinkProgram(name);
+  glDetachShader(name, vertex);
+  glDetachShader(name, fragment);
   GLint linked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);
   if (!linked) throw std::runtime_error("The shaders do not link");
