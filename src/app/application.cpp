@@ -17,12 +17,20 @@ namespace {
 // giving such buffers their own pages each time one is freed, after which they are carved from the heap, whose freed
 // middle it keeps: tens of megabytes for nothing. A fixed threshold gives every one of them back.
 constexpr int kOwnPagesFrom = 512 * 1024;
+// Each page is read on a thread of its own, and by default each such thread gets a heap of its own, which keeps pages
+// of its own. Two are enough for a few short readers at a time. The C library counts its heaps once a second thread
+// asks for one, so this comes before any thread starts.
+constexpr int kHeaps = 2;
 
 }  // namespace
 
 Application::Application(ApplicationDef def) : platform_(std::move(def.platform)), engine_(def.engine) {
-  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   Scene::Current().SetScreen(def.screenSize, def.safeArea);
+}
+
+void ConfigureMemory() {
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+  mallopt(M_ARENA_MAX, kHeaps);
 }
 
 void Application::RunFrame(double seconds) {

@@ -36,6 +36,9 @@ class Application {
   bool started_ = false;
 };
 
+/// How the C library keeps memory, set first thing in main(): pictures pass through large buffers and short threads.
+void ConfigureMemory();
+
 /// Reads "540x1170".
 std::optional<Vec2> ParseScreenSize(std::string_view text);
 

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
   using namespace qf;
+  app::ConfigureMemory();
 
   std::string dataFolder;
   std::string size;

@@ -54,6 +54,7 @@ int Play(DriverOptions options, std::istream& script, bool strict) {
 
 int main(int argc, char** argv) {
   using namespace qf;
+  app::ConfigureMemory();
 
   drive::DriverOptions options;
   std::string size = "540x1170";

@@ -278,6 +278,7 @@ Renderer::Program Renderer::Link(const Variant& variant) const {
   const GLuint vertex = AttachShader(name, GL_VERTEX_SHADER, head + vertexSource_);
   const GLuint fragment = AttachShader(name, GL_FRAGMENT_SHADER, head + fragmentSource_);
   glLinkProgram(name);
+  // Marked for deletion, the shaders go once detached, and with them their compiled form.
   glDetachShader(name, vertex);
   glDetachShader(name, fragment);
   GLint linked = GL_FALSE;
