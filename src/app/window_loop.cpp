@@ -101,7 +101,7 @@ void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) 
     if (drew && presenter.ShowsAnything() && !std::exchange(hasShownAnything, true)) {
       log::Info("first frame drawn");
       // Reading the icon would have held up the first picture.
-      if (const auto icon = Assets::Get().Locate("quillfen.png")) window.SetIcon(*icon);
+      if (const auto icon = Assets::Get().Locate("window_icon.png")) window.SetIcon(*icon);
     }
     std::this_thread::sleep_until(now + FrameLength(drew));
   }

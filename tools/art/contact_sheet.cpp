@@ -34,9 +34,7 @@ Bitmap DrawContactSheet(std::vector<SpriteSource> sprites, int cell, const Rende
   int top = kGap;
   int bottom = top;
   for (auto& sprite : sprites) {
-    const double scale = std::min(1.0, cell / static_cast<double>(std::max(sprite.pixelWidth, sprite.pixelHeight)));
-    sprite.pixelWidth = std::max(1, static_cast<int>(sprite.pixelWidth * scale));
-    sprite.pixelHeight = std::max(1, static_cast<int>(sprite.pixelHeight * scale));
+    FitWithin(sprite, cell);
     const std::string name = sprite.name.substr(sprite.name.find('/') + 1);
     const int width = std::max({sprite.pixelWidth, kNarrowestCell, kLetterWidth * static_cast<int>(name.size())});
     if (left + width + kGap > kSheetWidth) {

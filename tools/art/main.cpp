@@ -10,12 +10,14 @@ int main(int argc, char** argv) {
 
   std::string folder, out, sheet, png, only;
   int cell = 200;
+  int side = 0;
   CLI::App app("Draws one folder of SVG sprites; see docs/art.md.");
   app.add_option("folder", folder, "A folder of assets/art")->required()->check(CLI::ExistingDirectory);
   auto* atlasOption = app.add_option("--out", out, "Write the atlas into this folder");
   app.add_option("--sheet", sheet, "Write a labelled contact sheet to this PNG");
   app.add_option("--cell", cell, "Largest side of a sprite on the sheet, in pixels")->check(CLI::Range(16, 1600));
   app.add_option("--png", png, "Write the first sprite to this PNG");
+  app.add_option("--side", side, "Largest side of the --png picture, in pixels")->check(CLI::Range(16, 4096));
   app.add_option("--only", only, "Keep only the sprites whose name holds this text")->excludes(atlasOption);
   CLI11_PARSE(app, argc, argv);
 
@@ -27,7 +29,11 @@ int main(int argc, char** argv) {
     const RenderCache cache(RenderCache::DefaultFolder());
     if (!out.empty()) WriteAtlas(path.filename().string(), sprites, cache, out);
     if (!sheet.empty()) WriteFile(sheet, DrawContactSheet(sprites, cell, cache).ToPng());
-    if (!png.empty()) WriteFile(png, cache.Render({&sprites.at(0)}).front().ToPng());
+    if (!png.empty()) {
+      SpriteSource& first = sprites.at(0);
+      if (side > 0) FitWithin(first, side);
+      WriteFile(png, cache.Render({&first}).front().ToPng());
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "error: {}\n", error.what());
     return 1;

@@ -142,4 +142,10 @@ std::vector<SpriteSource> LoadSprites(const fs::path& folder) {
   return sprites;
 }
 
+void FitWithin(SpriteSource& sprite, int side) {
+  const double scale = std::min(1.0, side / static_cast<double>(std::max(sprite.pixelWidth, sprite.pixelHeight)));
+  sprite.pixelWidth = std::max(1, static_cast<int>(sprite.pixelWidth * scale));
+  sprite.pixelHeight = std::max(1, static_cast<int>(sprite.pixelHeight * scale));
+}
+
 }  // namespace qf::art

@@ -22,6 +22,9 @@ struct SpriteSource {
   std::string page;
 };
 
+// Scales the sprite's picture down, if need be, so that neither side is longer than `side` pixels.
+void FitWithin(SpriteSource& sprite, int side);
+
 // Every sprite of an atlas folder, drawn with the pieces of the folder "shared" beside it.
 // Throws std::runtime_error, naming the file, for a bad drawing.
 std::vector<SpriteSource> LoadSprites(const std::filesystem::path& folder);

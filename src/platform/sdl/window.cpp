@@ -4,14 +4,10 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <stb_image.h>
-#include <stb_image_resize.h>
 
-#include <algorithm>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -122,25 +118,12 @@ std::string Window::UserDataFolder() {
 }
 
 void Window::SetIcon(const std::string& pngFile) {
-  // The window keeps a copy, and a window manager shows it far smaller than the desktop's picture.
-  constexpr int kLargestSide = 128;
   int width = 0, height = 0;
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
       stbi_load(pngFile.c_str(), &width, &height, nullptr, 4), stbi_image_free);
   if (!pixels) return;
-  std::vector<stbi_uc> smaller;
-  stbi_uc* shown = pixels.get();
-  if (const int side = std::max(width, height); side > kLargestSide) {
-    const int newWidth = std::max(1, width * kLargestSide / side),
-              newHeight = std::max(1, height * kLargestSide / side);
-    smaller.resize(static_cast<std::size_t>(newWidth) * newHeight * 4);
-    if (stbir_resize_uint8_srgb(pixels.get(), width, height, 0, smaller.data(), newWidth, newHeight, 0, 4, 3, 0)) {
-      shown = smaller.data();
-      width = newWidth;
-      height = newHeight;
-    }
-  }
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(shown, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(state_->window, icon);
   SDL_FreeSurface(icon);
 }
