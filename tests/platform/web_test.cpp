@@ -1,6 +1,10 @@
 #include "platform/web.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/connectivity.h"
 #include "platform/local/local_connectivity.h"
@@ -40,6 +44,31 @@ TEST_F(WebTest, TellsAnHttpErrorFromAConnectionError) {
   EXPECT_EQ(Await(platform->Web().Get(server.Url(), 0.05)).result, WebResult::ConnectionError);
   server.Stop();
   EXPECT_EQ(Await(platform->Web().Get(server.Url())).result, WebResult::ConnectionError);
+}
+
+// ctest runs this once more against a library by the HTTP library's name that lacks its functions.
+TEST_F(WebTest, WithoutAUsableHttpLibraryEveryRequestFailsAndSaysWhyOnce) {
+  void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
+  const bool isStandIn = library && dlsym(library, "quillfen_http_stand_in");
+  if (library) dlclose(library);
+  if (!isStandIn) {
+    ASSERT_EQ(std::getenv("QUILLFEN_HTTP_STAND_IN"), nullptr) << "the stand-in library was not found";
+    GTEST_SKIP() << "runs against the stand-in library";
+  }
+
+  log::Clear();
+  server.Answer(200, "fine");
+  for (int request = 0; request < 2; ++request) {
+    const WebResponse response = Await(platform->Web().Get(server.Url()));
+    EXPECT_EQ(response.result, WebResult::ConnectionError);
+    EXPECT_EQ(response.error, "The HTTP library cannot be used");
+  }
+  EXPECT_EQ(Fetch().status, FetchStatus::Failure);
+  const auto errors = log::Errors();
+  EXPECT_EQ(std::ranges::count_if(
+                errors, [](const std::string& line) { return line.find("HTTP library lacks") != std::string::npos; }),
+            1);
+  EXPECT_TRUE(test::LoggedError("lacks curl_easy_init"));
 }
 
 TEST_F(WebTest, ClosingTheGameAbandonsARequestThatHangs) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/application.h"
 #include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/core/log.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "engine/core/log.h"
 #include "platform/local/local_services.h"
@@ -23,7 +24,7 @@ constexpr curl_off_t kMaxRetryAfterSeconds = 24 * 60 * 60;
 // The HTTP library is opened at the first request. Unless a host is set the game makes none, and the library brings
 // TLS, Kerberos, LDAP and a score of other libraries with it: 4 MiB of memory, and time at start-up.
 struct Curl {
-  // Null, logged once, if the library is missing or is not the one the game was built against.
+  // Null, logged once, if the library is missing or lacks a function.
   static const Curl* Get() {
     static const std::optional<Curl> loaded = Open();
     return loaded ? &*loaded : nullptr;
@@ -50,13 +51,10 @@ struct Curl {
       log::Error("Web: the HTTP library cannot be opened ({})", dlerror());
       return std::nullopt;
     }
-    bool complete = true;
+    std::string missing;
     const auto find = [&]<class Function>(Function& function, const char* name) {
       function = reinterpret_cast<Function>(dlsym(library, name));
-      if (!function) {
-        log::Error("Web: the HTTP library has no {}", name);
-        complete = false;
-      }
+      if (!function) missing += fmt::format(" {}", name);
     };
     Curl curl{};
     find(curl.easyInit, "curl_easy_init");
@@ -71,9 +69,14 @@ struct Curl {
     find(curl.multiPerform, "curl_multi_perform");
     find(curl.multiPoll, "curl_multi_poll");
     find(curl.multiInfoRead, "curl_multi_info_read");
-    const auto globalInit = reinterpret_cast<decltype(&curl_global_init)>(dlsym(library, "curl_global_init"));
-    if (!complete || !globalInit || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-      if (complete) log::Error("Web: the HTTP library does not start");
+    decltype(&curl_global_init) globalInit = nullptr;
+    find(globalInit, "curl_global_init");
+    if (!missing.empty()) {
+      log::Error("Web: the HTTP library lacks{}", missing);
+      return std::nullopt;
+    }
+    if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      log::Error("Web: the HTTP library does not start");
       return std::nullopt;
     }
     return curl;
@@ -103,15 +106,18 @@ CURLcode Perform(const Curl& curl, CURL* request, const Dispatcher& dispatcher) 
 
 WebResponse Fetch(const std::string& url, double timeLimitSeconds, const Dispatcher& dispatcher) {
   const Curl* library = Curl::Get();
-  if (!library) return {.error = "The HTTP library is missing"};
+  if (!library) return {.error = "The HTTP library cannot be used"};
   const Curl& curl = *library;
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> owner(curl.easyInit(), curl.easyCleanup);
   CURL* request = owner.get();
   if (!request) return {.error = curl.easyStrerror(CURLE_FAILED_INIT)};
   WebResponse response;
+  // A library older than the one the game was built for cannot limit a request to these schemes, and is not used.
+  if (curl.easySetopt(request, CURLOPT_PROTOCOLS_STR, "https,http,file") != CURLE_OK ||
+      curl.easySetopt(request, CURLOPT_REDIR_PROTOCOLS_STR, "https") != CURLE_OK) {
+    return {.error = "The HTTP library is too old"};
+  }
   curl.easySetopt(request, CURLOPT_URL, url.c_str());
-  curl.easySetopt(request, CURLOPT_PROTOCOLS_STR, "https,http,file");
-  curl.easySetopt(request, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl.easySetopt(request, CURLOPT_FOLLOWLOCATION, 1L);
   curl.easySetopt(request, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl.easySetopt(request, CURLOPT_NOPROXY, "localhost,127.0.0.1");
