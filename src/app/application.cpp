@@ -17,9 +17,9 @@ namespace {
 // giving such buffers their own pages each time one is freed, after which they are carved from the heap, whose freed
 // middle it keeps: tens of megabytes for nothing. A fixed threshold gives every one of them back.
 constexpr int kOwnPagesFrom = 512 * 1024;
-// Each page is read on a thread of its own, and by default nearly every thread (those of the page readers, of software
-// GL and of the sound) gets a heap of its own, which keeps pages of its own. Two are enough. The C library fixes how
-// many heaps it may make when it next makes one, and never frees those made, so this comes first in main().
+// By default nearly every thread gets a heap of its own, which keeps the pages freed in it: each page reader, each of
+// software GL's and the sound's. Two are enough. The C library fixes how many heaps it may make when it next makes
+// one, and never frees those made, so this comes first in main().
 constexpr int kHeaps = 2;
 
 }  // namespace
