@@ -24,12 +24,12 @@ constexpr double kBackgroundWait = 0.5;
 // A drawn frame sleeps a little less, so that where there is a vertical sync it sets the pace, and not our sleep.
 constexpr double kDrawnFrameShare = 0.97;
 
-Seconds FrameLength(bool wasDrawn) {
+Seconds FrameLength(bool wasDrawn, bool waitsForSync) {
   const Display& display = Display::Current();
   // Nothing moves, so there is no need to look more often than usual.
   if (!wasDrawn) return Seconds(Engine::kFrameTime);
   if (display.targetFrameRate <= 0) return {};
-  return Seconds((display.vSyncCount > 0 ? kDrawnFrameShare : 1) / display.targetFrameRate);
+  return Seconds((waitsForSync && display.vSyncCount > 0 ? kDrawnFrameShare : 1) / display.targetFrameRate);
 }
 
 /// Draws a frame only when it would differ from the one on screen.
@@ -42,13 +42,19 @@ class Presenter {
       renderer_.Rest();
       return false;
     }
-    // A frame whose pages are still being read is drawn in a later one.
-    if (!renderer_.Present(next_, shown_, window_.PixelSize(), repaint_)) return false;
+    // A frame whose pages are still being read is drawn in a later one. Where the window can show parts of its
+    // picture, only the changes are painted and shown: with software GL, copying a whole picture costs about as much
+    // as painting it.
+    const bool showsParts = window_.ShowsParts();
+    if (!renderer_.Present(next_, shown_, window_.PixelSize(), repaint_, showsParts)) return false;
     repaint_ = false;
     std::swap(next_, shown_);
-    window_.Present(Display::Current().vSyncCount);
+    showsParts ? window_.PresentParts(renderer_.PaintedPixels()) : window_.Present(Display::Current().vSyncCount);
     return true;
   }
+
+  /// Whether a drawn frame waits for the screen's refresh: showing parts does not.
+  bool WaitsForSync() const { return !window_.ShowsParts(); }
 
   /// More than the background.
   bool ShowsAnything() const { return !shown_.Batches().empty(); }
@@ -103,7 +109,7 @@ void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) 
       // Reading the icon would have held up the first picture.
       if (const auto icon = Assets::Get().Locate("window_icon.png")) window.SetIcon(*icon);
     }
-    std::this_thread::sleep_until(now + FrameLength(drew));
+    std::this_thread::sleep_until(now + FrameLength(drew, presenter.WaitsForSync()));
   }
 }
 

@@ -10,11 +10,14 @@
 namespace qf::inline engine {
 namespace {
 
-constexpr std::size_t kMostAreas = 8;
+// Each area is painted in a pass of its own, and each pass draws every batch that reaches it.
+constexpr std::size_t kMostAreas = 16;
 // Beyond this share of the screen, one whole painting costs less than several partial ones.
 constexpr float kMostCovered = 0.5f;
 // Filtering reaches a little past a quad's edge.
 constexpr Vec2 kBleed{2, 2};
+// Two areas become one when the box around both paints at most this share more than the two do.
+constexpr float kJoinWaste = 0.1f;
 
 float Area(const Rect& rect) { return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y; }
 
@@ -32,22 +35,63 @@ Rect QuadBounds(std::span<const DrawList::Vertex> corners) {
   return bounds;
 }
 
-// Joins the new rectangle to one it touches; when there are too many, to the one that grows least.
-void Add(std::vector<Rect>& areas, Rect area) {
-  for (;;) {
-    const auto touching = std::ranges::find_if(areas, [&](const Rect& other) { return other.Overlaps(area); });
-    if (touching == areas.end()) break;
-    area = Union(area, *touching);
-    areas.erase(touching);
+// Whether one box around both paints little more than the two would: a glow and the picture over it, say, but not
+// two small things at opposite corners of a large one's box.
+bool JoinCheaply(const Rect& a, const Rect& b) {
+  const float apart = Area(a) + Area(b) - Area(Intersection(a, b));
+  return Area(Union(a, b)) <= apart * (1 + kJoinWaste);
+}
+
+// Puts the part of `area` that lies outside `cut` into `pieces`: up to four bands around it.
+void AddOutside(Rect area, const Rect& cut, std::vector<Rect>& pieces) {
+  const Rect inner = Intersection(area, cut);
+  const Rect bands[] = {{area.min, {area.max.x, inner.min.y}},
+                        {{area.min.x, inner.max.y}, area.max},
+                        {{area.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+                        {{inner.max.x, inner.min.y}, {area.max.x, inner.max.y}}};
+  for (const Rect& band : bands) {
+    if (!IsEmpty(band)) pieces.push_back(band);
   }
-  if (areas.size() < kMostAreas) return areas.push_back(area);
-  float leastGrowth = std::numeric_limits<float>::max();
-  Rect* best = nullptr;
-  for (Rect& other : areas) {
-    const float growth = Area(Union(other, area)) - Area(other);
-    if (growth < leastGrowth) leastGrowth = growth, best = &other;
+}
+
+// Adds the rectangle so that the areas keep apart, each pixel painted once: joined to one it overlaps where the box
+// around both wastes little, else cut into the pieces that lie outside the others. When there are too many, the
+// last is joined to the one that grows least.
+void Add(std::vector<Rect>& areas, Rect area, std::vector<Rect>& pieces) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (auto other = areas.begin(); other != areas.end(); ++other) {
+      if (!other->Overlaps(area) || !JoinCheaply(*other, area)) continue;
+      area = Union(area, *other);
+      areas.erase(other);
+      joined = true;
+      break;
+    }
   }
-  *best = Union(*best, area);
+  pieces.assign(1, area);
+  for (const Rect& other : areas) {
+    const std::size_t count = pieces.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (pieces[i].Overlaps(other)) {
+        AddOutside(pieces[i], other, pieces);
+        pieces[i] = {};
+      }
+    }
+    std::erase_if(pieces, IsEmpty);
+  }
+  for (const Rect& piece : pieces) {
+    if (areas.size() < kMostAreas) {
+      areas.push_back(piece);
+      continue;
+    }
+    float leastGrowth = std::numeric_limits<float>::max();
+    Rect* best = nullptr;
+    for (Rect& other : areas) {
+      const float growth = Area(Union(other, piece)) - Area(other);
+      if (growth < leastGrowth) leastGrowth = growth, best = &other;
+    }
+    *best = Union(*best, piece);
+  }
 }
 
 }  // namespace
@@ -59,12 +103,14 @@ bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<R
       vertices.size() != old.size() || !std::ranges::equal(now.Batches(), before.Batches(), DrawAlike)) {
     return false;
   }
+  // Kept from call to call too.
+  thread_local std::vector<Rect> pieces;
   const Rect screen{now.CanvasSize() * -0.5f, now.CanvasSize() * 0.5f};
   for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
     const auto quad = vertices.subspan(first, 4), was = old.subspan(first, 4);
     if (std::memcmp(quad.data(), was.data(), quad.size_bytes()) == 0) continue;
     const Rect changed = Intersection(screen, Inflated(Union(QuadBounds(quad), QuadBounds(was)), kBleed));
-    if (!IsEmpty(changed)) Add(areas, changed);
+    if (!IsEmpty(changed)) Add(areas, changed, pieces);
   }
   float covered = 0;
   for (const Rect& area : areas) covered += Area(area);

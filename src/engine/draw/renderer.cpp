@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
@@ -171,31 +172,36 @@ bool Renderer::ExpectPages(const DrawList& list, bool wait) {
   return true;
 }
 
-bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint) {
+bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint, bool inPlace) {
   // A frame whose pages are still being read waits for them, a little, and the window keeps the last picture meanwhile,
   // so that opening a page costs no long frame.
   textures_.SetScale(list.CanvasSize().x / Letterbox(list.CanvasSize(), windowSize).Size().x);
   textures_.BeginFrame();
   const auto now = std::chrono::steady_clock::now();
   // Until the window shows anything there is no picture to keep meanwhile, so the frame waits for its pages.
-  const bool isFirstPicture = shown.Batches().empty() && !kept_.Frame();
+  const bool isFirstPicture = shown.Batches().empty() && !kept_.Frame() && !inPlaceSize_;
   if (!ExpectPages(list, isFirstPicture)) {
     if (!waitingSince_) waitingSince_ = now;
     if (now - *waitingSince_ < kLongestWaitForPages) return false;
   }
   waitingSince_.reset();
+  paintedPixels_.clear();
+  const Rect wholeWindow{{}, windowSize};
 
   // It goes straight to the window too, for copying a kept picture costs a moment the first time. The frame after
   // makes the kept picture and paints it whole.
   if (isFirstPicture) {
     Draw(list, windowSize);
+    paintedPixels_.push_back(wholeWindow);
+    if (inPlace) inPlaceSize_ = windowSize;
     return true;
   }
   GLint window = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
-  const bool isNew = kept_.Bind(windowSize);
+  const bool isNew = inPlace ? std::exchange(inPlaceSize_, windowSize) != windowSize : kept_.Bind(windowSize);
   if (isNew || repaint || list.CanvasSize() == Vec2{} || !FindChangedAreas(list, shown, changedAreas_)) {
     Draw(list, windowSize);
+    paintedPixels_.push_back(wholeWindow);
   } else if (!changedAreas_.empty()) {
     // Canvas units about the middle, y up, to the window's pixels.
     const Rect view = Letterbox(list.CanvasSize(), windowSize);
@@ -214,7 +220,10 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
       const Vec2 high = view.min + Vec2{(area.max.x + list.CanvasSize().x / 2) * scale.x,
                                         (area.max.y + list.CanvasSize().y / 2) * scale.y};
       const int x = static_cast<int>(std::floor(low.x)), y = static_cast<int>(std::floor(low.y));
-      glScissor(x, y, static_cast<int>(std::ceil(high.x)) - x, static_cast<int>(std::ceil(high.y)) - y);
+      const int width = static_cast<int>(std::ceil(high.x)) - x, height = static_cast<int>(std::ceil(high.y)) - y;
+      glScissor(x, y, width, height);
+      paintedPixels_.push_back({{static_cast<float>(x), static_cast<float>(y)},
+                                {static_cast<float>(x + width), static_cast<float>(y + height)}});
       glClear(GL_COLOR_BUFFER_BIT);
       for (const DrawList::Batch& batch : list.Batches()) {
         if (Reaches(list, batch, area)) DrawBatch(batch, list.CanvasSize());
@@ -223,6 +232,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
     glDisable(GL_SCISSOR_TEST);
     EndFrame();
   }
+  if (inPlace) return true;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.Frame());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
   const auto width = static_cast<GLint>(windowSize.x), height = static_cast<GLint>(windowSize.y);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -32,8 +33,11 @@ class Renderer {
   void Draw(const DrawList& list, Vec2 windowSize);
   /// Into the bound frame buffer, the window's: paints again only where `list` differs from `shown`, the list that the
   /// last call presented, into a picture kept for the purpose, and copies that to the window. `repaint` paints all.
-  /// False, having drawn nothing, while pages that the list needs are still being read.
-  bool Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint);
+  /// `inPlace` is for a window that keeps its picture from one call to the next: the changes are painted straight
+  /// into it, which spares the copy. False, having drawn nothing, while pages that the list needs are still being read.
+  bool Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint, bool inPlace = false);
+  /// The rectangles of the window that the last `Present` painted, in pixels from the lower left.
+  std::span<const Rect> PaintedPixels() const { return paintedPixels_; }
   /// Into a picture of that size, whatever the size of the window.
   Bitmap Capture(const DrawList& list, Vec2 size);
   /// In place of a frame that is not drawn: a still or hidden window still lets go of the compiler.
@@ -72,6 +76,8 @@ class Renderer {
   std::size_t indexedQuads_ = 0;
   FrameTarget kept_;
   std::vector<Rect> changedAreas_;
+  std::vector<Rect> paintedPixels_;
+  std::optional<Vec2> inPlaceSize_;  // Of the window painted in place, once it has been.
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
 

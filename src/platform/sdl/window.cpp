@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "platform/lifecycle.h"
+#include "platform/sdl/part_shower.h"
 
 namespace qf::platform {
 namespace {
@@ -75,6 +76,7 @@ struct Window::State {
   SDL_GameController* controller = nullptr;
   std::optional<SDL_FingerID> finger;
   bool needsRepaint = true;
+  PartShower partShower;
 };
 
 Window::Window(const WindowDef& def) : state_(std::make_unique<State>()) {
@@ -106,6 +108,7 @@ Window::Window(const WindowDef& def) : state_(std::make_unique<State>()) {
   state_->context = SDL_GL_CreateContext(state_->window);
   if (!state_->context) Fail("There is no OpenGL ES 3");
   if (def.offscreen) KeepLoadedLibrariesLoaded();
+  if (!def.offscreen) state_->partShower = PartShowerFor(state_->window);
   SDL_SetWindowMinimumSize(state_->window, static_cast<int>(kSmallestWindow.x), static_cast<int>(kSmallestWindow.y));
 }
 
@@ -229,6 +232,12 @@ Vec2 Window::MouseToCanvas(int x, int y) const {
 void Window::Present(int vSyncCount) {
   if (std::exchange(state_->vSyncCount, vSyncCount) != vSyncCount) SDL_GL_SetSwapInterval(std::max(vSyncCount, 0));
   SDL_GL_SwapWindow(state_->window);
+}
+
+bool Window::ShowsParts() const { return static_cast<bool>(state_->partShower); }
+
+void Window::PresentParts(std::span<const Rect> parts) {
+  for (const Rect& part : parts) state_->partShower(part);
 }
 
 int Window::RefreshRate() const {

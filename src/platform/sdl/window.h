@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/math.h"
@@ -33,8 +34,14 @@ class Window {
 
   /// Hands what has happened to the running engine and platform, waiting up to `seconds` for something to.
   void PumpEvents(double seconds);
-  /// Waits for that many refreshes of the screen, where the driver can.
+  /// Shows the back buffer whole, waiting for that many refreshes of the screen where the driver can.
   void Present(int vSyncCount);
+  /// Whether `PresentParts` can be used: the window shows parts of its back buffer and keeps it as it is, so that a
+  /// frame need paint only what changed into it. Only with software GL, where every pixel painted or copied costs the
+  /// processor, and where a swap waits for no refresh anyway.
+  bool ShowsParts() const;
+  /// Shows those rectangles of the back buffer, in pixels from the lower left as GL has them, and keeps it.
+  void PresentParts(std::span<const Rect> parts);
   /// Of the display that shows the window, in whole hertz; 0 when unknown.
   int RefreshRate() const;
 
