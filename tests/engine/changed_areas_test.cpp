@@ -48,5 +48,31 @@ TEST_F(ChangedAreasTest, FindsWhereTheFramesDiffer) {
   EXPECT_FALSE(Changes()) << "most of the screen";
 }
 
+float TotalArea(const std::vector<Rect>& areas) {
+  float total = 0;
+  for (const Rect& area : areas) total += area.Size().x * area.Size().y;
+  return total;
+}
+
+// A long thing and a tall one that cross, changing together, as a turning sail over a pulsing button might: one box
+// around both would paint a large square that neither covers.
+TEST_F(ChangedAreasTest, KeepsOverlappingChangesApartWhereOneBoxWouldPaintMuchMore) {
+  Node& wide = Make(R"(<Image at="0 0" size="800 100" color="#ff0000"/>)");
+  Node& tall = Make(R"(<Image at="350 350" size="100 800" color="#00ff00"/>)");
+  Node& inner = Make(R"(<Image at="0 0" size="60 60" color="#0000ff"/>)");
+  ASSERT_FALSE(Changes());
+  for (Node* node : {&wide, &tall, &inner}) node->Get<Image>()->SetColor(Color::Rgb(0x808080));
+  const auto areas = Changes();
+  ASSERT_TRUE(areas);
+  const float apart = 804 * 104 + 104 * 804 - 104 * 104;
+  EXPECT_LE(TotalArea(*areas), apart * 1.01f) << "each pixel once, and none between them";
+  for (const Rect& a : *areas) {
+    for (const Rect& b : *areas) EXPECT_TRUE(&a == &b || !a.Overlaps(b));
+  }
+  EXPECT_TRUE(std::ranges::any_of(*areas, [](const Rect& area) {
+    return Holds(area, {{-30, -30}, {30, 30}});
+  })) << "a change inside another's area is in it";
+}
+
 }  // namespace
 }  // namespace qf

@@ -112,12 +112,17 @@ class FakeWindow {
   FrameTarget target_;
 };
 
-// Painting only what changed must give the very picture that painting everything does, frame after frame.
-TEST_F(RendererTest, PresentsOnlyWhatChangedAsIfAllWerePainted) {
+// Painting only what changed must give the very picture that painting everything does, frame after frame, whether the
+// changes go into a kept picture that is copied to the window or straight into a window that keeps its own.
+class PartialPaintingTest : public DrawingTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
+  const bool inPlace = GetParam();
   Make(R"(<Camera background="#202020"/>)", Scene::World());
   Node& still = Make(R"(<Image sprite="probe/frame" at="300 600" size="400 200"/>)");
   Node& moving = Make(R"(<Image sprite="probe/quarters" at="-400 600"/>)");
   Node& far = Make(R"(<Image sprite="probe/grey" at="300 -700"/>)");
+  Node& glow = Make(R"(<Image sprite="probe/grey" at="-100 -300" size="500" alpha="0.5"/>)");
   Make(R"(<Text at="0 -200" text="Quill" fontSize="120"/>)");
   const OffscreenContext context;
   Renderer renderer;
@@ -134,6 +139,11 @@ TEST_F(RendererTest, PresentsOnlyWhatChangedAsIfAllWerePainted) {
         moving.SetLocalRotation(30);
         far.Get<Image>()->SetColor(Color::Rgb(0x00ff00));
       },
+      [&] {
+        // Overlapping changes, each over the other's box.
+        glow.SetLocalRotation(20);
+        far.SetPosition({100, -500});
+      },
       [&] { still.SetActive(false); },  // Fewer quads: all is painted again.
       [&] {
         far.SetPosition({-300, -800});
@@ -144,9 +154,10 @@ TEST_F(RendererTest, PresentsOnlyWhatChangedAsIfAllWerePainted) {
     next.Build(Scene::Current());
     window.Bind();
     // With nothing on screen yet, the first picture waits for its pages; it goes straight to the window.
-    ASSERT_TRUE(renderer.Present(next, shown, size, false)) << "step " << step;
+    ASSERT_TRUE(renderer.Present(next, shown, size, false, inPlace)) << "step " << step;
     std::swap(next, shown);
     const std::vector<Pixel> presented = window.Read();
+    ASSERT_FALSE(renderer.PaintedPixels().empty()) << "step " << step;
 
     Renderer whole;
     Bitmap expected = whole.Capture(shown, size);
@@ -158,6 +169,37 @@ TEST_F(RendererTest, PresentsOnlyWhatChangedAsIfAllWerePainted) {
     const auto differs = std::ranges::mismatch(presented, upwards);
     EXPECT_TRUE(differs.in1 == presented.end()) << "step " << step << ": pixel " << (differs.in1 - presented.begin());
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(IntoAKeptPictureOrInPlace, PartialPaintingTest, testing::Bool());
+
+// A window that shows parts of its picture is shown only what was painted.
+TEST_F(RendererTest, SaysWhichPixelsItPainted) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Make(R"(<Image sprite="probe/frame" at="300 600" size="400 200"/>)");
+  Node& moving = Make(R"(<Image sprite="probe/quarters" at="-400 600"/>)");
+  const OffscreenContext context;
+  Renderer renderer;
+  const Vec2 size{540, 960};
+  FakeWindow window(size);
+  DrawList shown, next;
+  const auto present = [&] {
+    next.Build(Scene::Current());
+    window.Bind();
+    EXPECT_TRUE(renderer.Present(next, shown, size, false, true));
+    std::swap(next, shown);
+    return std::vector(renderer.PaintedPixels().begin(), renderer.PaintedPixels().end());
+  };
+  const std::vector<Rect> whole{Rect{{}, size}};
+  EXPECT_EQ(present(), whole) << "the first picture is painted whole";
+  EXPECT_EQ(present(), std::vector<Rect>{}) << "nothing changed";
+
+  moving.SetPosition(moving.Position() + Vec2{20, 0});
+  const std::vector<Rect> painted = present();
+  ASSERT_EQ(painted.size(), 1u);
+  // The canvas is drawn at half size, its middle in the window's: the sprite lies about (70, 780) in pixels.
+  EXPECT_TRUE(painted[0].Contains({70, 780})) << painted[0].min.x << " " << painted[0].min.y;
+  EXPECT_LT(painted[0].Size().x * painted[0].Size().y, size.x * size.y / 10);
 }
 
 // Copying a page to the card takes the main thread milliseconds, so a frame that has copied a large page starts no
