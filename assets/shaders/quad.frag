@@ -14,16 +14,18 @@ out vec4 oColor;
 uniform sampler2D uTextures[4];
 
 uniform float uFontSheetAspect;  // The glyph sheet's height over its width.
+// With one sampler: the slot of the batch's page that it holds, as a run of a larger batch may be drawn with it.
+uniform float uSlot;
 
 // Half a level towards the sharper mipmap: bilinear filtering alone is clean down to half size.
 const float kMipBias = -0.5;
 
 vec4 Sample(float slot, vec2 uv) {
   vec4 texel = vec4(1.0);
-#if TEXTURES > 0
+#if TEXTURES == 1
+  if (slot == uSlot) texel = texture(uTextures[0], uv, kMipBias);
+#elif TEXTURES > 1
   if (slot == 0.0) texel = texture(uTextures[0], uv, kMipBias);
-#endif
-#if TEXTURES > 1
   if (slot == 1.0) texel = texture(uTextures[1], uv, kMipBias);
 #endif
 #if TEXTURES > 2

@@ -96,6 +96,20 @@ void Add(std::vector<Rect>& areas, Rect area, std::vector<Rect>& pieces) {
 
 }  // namespace
 
+std::size_t FirstChangedQuad(const DrawList& now, const DrawList& before) {
+  if (now.CanvasSize() != before.CanvasSize() || now.Background() != before.Background()) return 0;
+  const std::span<const DrawList::Vertex> vertices = now.Vertices(), old = before.Vertices();
+  std::size_t limit = std::min(vertices.size(), old.size()) / 4;
+  // Below the first batch that draws otherwise, the quads are drawn alike.
+  const auto [batch, was] = std::ranges::mismatch(now.Batches(), before.Batches(), DrawAlike);
+  if (batch != now.Batches().end()) limit = std::min(limit, static_cast<std::size_t>(batch->firstQuad));
+  if (was != before.Batches().end()) limit = std::min(limit, static_cast<std::size_t>(was->firstQuad));
+  for (std::size_t quad = 0; quad < limit; ++quad) {
+    if (std::memcmp(&vertices[quad * 4], &old[quad * 4], 4 * sizeof(DrawList::Vertex)) != 0) return quad;
+  }
+  return limit;
+}
+
 bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas) {
   areas.clear();
   const std::span<const DrawList::Vertex> vertices = now.Vertices(), old = before.Vertices();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -12,5 +13,9 @@ class DrawList;
 /// those need painting again. False when the whole picture must be: its size, background or batches changed, or the
 /// changes cover most of it. `areas` is kept from call to call, so that it allocates nothing.
 bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas);
+
+/// How many quads at the bottom of both lists are painted alike: the same quads, drawn the same way. The number of
+/// quads of the shorter list when all are.
+std::size_t FirstChangedQuad(const DrawList& now, const DrawList& before);
 
 }  // namespace qf::inline engine

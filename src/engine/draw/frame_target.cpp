@@ -4,9 +4,12 @@
 
 namespace qf::inline engine {
 
-FrameTarget::~FrameTarget() {
+FrameTarget::~FrameTarget() { Release(); }
+
+void FrameTarget::Release() {
   glDeleteFramebuffers(1, &frame_);
   glDeleteRenderbuffers(1, &surface_);
+  frame_ = surface_ = 0;
 }
 
 bool FrameTarget::Bind(Vec2 size) {

@@ -15,6 +15,8 @@ class FrameTarget {
 
   /// Makes it that size, unless it is already, and binds it for drawing. True when it was made anew.
   bool Bind(Vec2 size);
+  /// Lets go of the picture; the next `Bind` makes it anew.
+  void Release();
   /// The GL frame buffer, or 0 before the first `Bind`.
   unsigned Frame() const { return frame_; }
 

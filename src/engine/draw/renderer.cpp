@@ -27,6 +27,12 @@ constexpr int kMaskUnit = DrawList::kMaxTextures;
 // Beyond this a frame is drawn even if it must wait for its pages: a picture late by a few frames is better than none.
 constexpr std::chrono::milliseconds kLongestWaitForPages{500};
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+// A backdrop costs a painting of the window's size and its memory, worth it only under what moves without a pause:
+// this many frames in a row, each changed within the next's time.
+constexpr int kChangedFramesBeforeBackdrop = 30;
+constexpr std::chrono::milliseconds kMostBetweenChangedFrames{100};
+// A backdrop that has not been painted from for this long is let go.
+constexpr std::chrono::seconds kKeepUnusedBackdrop{5};
 // The compiler's own library of GLSL's functions takes several megabytes, and rebuilding it a few milliseconds: it is
 // let go once no variant has been linked for this long, in the game's real time.
 constexpr double kKeepCompilerSeconds = 5;
@@ -78,9 +84,9 @@ void Clear(Pixel color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// Whether any of the batch's quads overlaps the area.
-bool Reaches(const DrawList& list, const DrawList::Batch& batch, const Rect& area) {
-  const auto vertices = list.Vertices().subspan(batch.firstQuad * 4, batch.quadCount * 4);
+// Whether any of the batch's quads from `firstQuad` on overlaps the area.
+bool Reaches(const DrawList& list, const DrawList::Batch& batch, int firstQuad, const Rect& area) {
+  const auto vertices = list.Vertices().subspan(firstQuad * 4, (batch.firstQuad + batch.quadCount - firstQuad) * 4);
   for (std::size_t first = 0; first < vertices.size(); first += 4) {
     Rect bounds{vertices[first].position, vertices[first].position};
     for (std::size_t corner = 1; corner < 4; ++corner) bounds = Enclosing(bounds, vertices[first + corner].position);
@@ -147,7 +153,76 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::Rest() {
+  if (backdropQuads_ && std::chrono::steady_clock::now() - lastChanged_ > kKeepUnusedBackdrop) DropBackdrop();
   if (ReleaseIdleCompiler()) ReturnFreedMemory();
+}
+
+void Renderer::DropBackdrop() {
+  backdrop_.Release();
+  backdropQuads_ = 0;
+}
+
+void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize, unsigned target) {
+  // Canvas units about the middle, y up, to the window's pixels.
+  const Rect view = Letterbox(list.CanvasSize(), windowSize);
+  const Vec2 scale = Quotient(view.Size(), list.CanvasSize());
+  glViewport(view.min.x, view.min.y, view.Size().x, view.Size().y);
+  const Pixel background = list.Background();
+  glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
+  ExpectPages(list);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Upload(list.Vertices());
+  const auto below = static_cast<int>(backdropQuads_);
+  for (const Rect& area : changedAreas_) {
+    const Vec2 low = view.min + Vec2{(area.min.x + list.CanvasSize().x / 2) * scale.x,
+                                     (area.min.y + list.CanvasSize().y / 2) * scale.y};
+    const Vec2 high = view.min + Vec2{(area.max.x + list.CanvasSize().x / 2) * scale.x,
+                                      (area.max.y + list.CanvasSize().y / 2) * scale.y};
+    const int x = static_cast<int>(std::floor(low.x)), y = static_cast<int>(std::floor(low.y));
+    const int width = static_cast<int>(std::ceil(high.x)) - x, height = static_cast<int>(std::ceil(high.y)) - y;
+    paintedPixels_.push_back({{static_cast<float>(x), static_cast<float>(y)},
+                              {static_cast<float>(x + width), static_cast<float>(y + height)}});
+    if (below > 0) {
+      // Without a scissor, GL may copy the pixels as they are rather than draw them.
+      glDisable(GL_SCISSOR_TEST);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, backdrop_.Frame());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+      glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, target);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    if (below == 0) glClear(GL_COLOR_BUFFER_BIT);
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const int first = std::max(batch.firstQuad, below), end = batch.firstQuad + batch.quadCount;
+      if (first < end) DrawRuns(list, batch, first, end, area);
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  EndFrame();
+}
+
+void Renderer::PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t quads, unsigned target) {
+  backdrop_.Bind(windowSize);
+  glDisable(GL_SCISSOR_TEST);
+  Clear({});
+  const Rect view = Letterbox(list.CanvasSize(), windowSize);
+  glViewport(view.min.x, view.min.y, view.Size().x, view.Size().y);
+  glScissor(view.min.x, view.min.y, view.Size().x, view.Size().y);
+  glEnable(GL_SCISSOR_TEST);
+  Clear(list.Background());
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Upload(list.Vertices());
+  const auto end = static_cast<int>(quads);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.firstQuad >= end) break;
+    DrawQuads(batch, list.CanvasSize(), batch.firstQuad, std::min(batch.quadCount, end - batch.firstQuad));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  backdropQuads_ = quads;
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 bool Renderer::ReleaseIdleCompiler() {
@@ -199,38 +274,34 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   GLint window = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
   const bool isNew = inPlace ? std::exchange(inPlaceSize_, windowSize) != windowSize : kept_.Bind(windowSize);
-  if (isNew || repaint || list.CanvasSize() == Vec2{} || !FindChangedAreas(list, shown, changedAreas_)) {
+  const auto target = static_cast<GLuint>(inPlace ? window : kept_.Frame());
+  const bool isPartial =
+      !isNew && !repaint && list.CanvasSize() != Vec2{} && FindChangedAreas(list, shown, changedAreas_);
+  // A change above the backdrop, even one of the batches, leaves it as it is.
+  const std::size_t firstChanged = isNew || repaint ? 0 : FirstChangedQuad(list, shown);
+  if (firstChanged < backdropQuads_) DropBackdrop();
+  const std::size_t quadCount = list.Vertices().size() / 4;
+  if (!isPartial && !backdropQuads_) {
     Draw(list, windowSize);
     paintedPixels_.push_back(wholeWindow);
-  } else if (!changedAreas_.empty()) {
-    // Canvas units about the middle, y up, to the window's pixels.
-    const Rect view = Letterbox(list.CanvasSize(), windowSize);
-    const Vec2 scale = Quotient(view.Size(), list.CanvasSize());
-    glViewport(view.min.x, view.min.y, view.Size().x, view.Size().y);
-    glEnable(GL_SCISSOR_TEST);
-    const Pixel background = list.Background();
-    glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
-    ExpectPages(list);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Upload(list.Vertices());
-    for (const Rect& area : changedAreas_) {
-      const Vec2 low = view.min + Vec2{(area.min.x + list.CanvasSize().x / 2) * scale.x,
-                                       (area.min.y + list.CanvasSize().y / 2) * scale.y};
-      const Vec2 high = view.min + Vec2{(area.max.x + list.CanvasSize().x / 2) * scale.x,
-                                        (area.max.y + list.CanvasSize().y / 2) * scale.y};
-      const int x = static_cast<int>(std::floor(low.x)), y = static_cast<int>(std::floor(low.y));
-      const int width = static_cast<int>(std::ceil(high.x)) - x, height = static_cast<int>(std::ceil(high.y)) - y;
-      glScissor(x, y, width, height);
-      paintedPixels_.push_back({{static_cast<float>(x), static_cast<float>(y)},
-                                {static_cast<float>(x + width), static_cast<float>(y + height)}});
-      glClear(GL_COLOR_BUFFER_BIT);
-      for (const DrawList::Batch& batch : list.Batches()) {
-        if (Reaches(list, batch, area)) DrawBatch(batch, list.CanvasSize());
-      }
-    }
-    glDisable(GL_SCISSOR_TEST);
-    EndFrame();
+  } else {
+    // With a backdrop, a change that covers most of the screen paints it all from there.
+    if (!isPartial) changedAreas_.assign(1, {list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f});
+    if (!changedAreas_.empty()) PaintAreas(list, windowSize, target);
+  }
+
+  // The quads below every change of frames that change one after the other go into a backdrop, looked at again over
+  // each run of so many frames, so that it can grow once what moved below has stopped.
+  const bool follows = now - lastChanged_ <= kMostBetweenChangedFrames;
+  if (firstChanged == 0 || firstChanged == quadCount || !follows) changedInARow_ = 0, stillBelow_ = quadCount;
+  if (firstChanged > 0 && firstChanged < quadCount) {
+    ++changedInARow_;
+    stillBelow_ = std::min(stillBelow_, firstChanged);
+    lastChanged_ = now;
+  }
+  if (changedInARow_ >= kChangedFramesBeforeBackdrop && changedInARow_ % kChangedFramesBeforeBackdrop == 0) {
+    if (stillBelow_ > backdropQuads_) PaintBackdrop(list, windowSize, stillBelow_, target);
+    stillBelow_ = quadCount;
   }
   if (inPlace) return true;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.Frame());
@@ -270,9 +341,9 @@ Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {
   return bitmap;
 }
 
-const Renderer::Program& Renderer::ProgramFor(const DrawList::Batch& batch) {
+const Renderer::Program& Renderer::ProgramFor(const DrawList::Batch& batch, std::optional<int> samplers) {
   const int masked = batch.masking.shape ? 2 : batch.masking.softness != Vec2{} ? 1 : 0;
-  const Variant variant{SamplerCount(batch), batch.hasEffects, masked};
+  const Variant variant{samplers.value_or(SamplerCount(batch)), batch.hasEffects, masked};
   const auto known = programs_.find(variant);
   if (known != programs_.end()) return known->second;
   lastLinked_ = Time::RealNow();
@@ -309,7 +380,8 @@ Renderer::Program Renderer::Link(const Variant& variant) const {
           .maskStops = find("uMaskStops"),
           .maskUvs = find("uMaskUvs"),
           .maskCutOut = find("uMaskCutOut"),
-          .fontSheetAspect = find("uFontSheetAspect")};
+          .fontSheetAspect = find("uFontSheetAspect"),
+          .slot = find("uSlot")};
 }
 
 void Renderer::Upload(std::span<const Vertex> vertices) {
@@ -327,6 +399,61 @@ void Renderer::Upload(std::span<const Vertex> vertices) {
 }
 
 void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize) {
+  DrawQuads(batch, canvasSize, batch.firstQuad, batch.quadCount);
+}
+
+void Renderer::DrawRuns(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int endQuad,
+                        const Rect& area) {
+  if (SamplerCount(batch) <= 1) {
+    if (Reaches(list, batch, firstQuad, area)) DrawQuads(batch, list.CanvasSize(), firstQuad, endQuad - firstQuad);
+    return;
+  }
+  const std::span<const Vertex> vertices = list.Vertices();
+  int runStart = firstQuad;
+  std::uint8_t runSlot = DrawList::kNoSampler;  // Until a quad of the run samples a page.
+  const auto flush = [&](int end) {
+    if (end > runStart) DrawRun(batch, list.CanvasSize(), runSlot, runStart, end - runStart);
+    runSlot = DrawList::kNoSampler;
+  };
+  for (int quad = firstQuad; quad < endQuad; ++quad) {
+    const auto corners = vertices.subspan(static_cast<std::size_t>(quad) * 4, 4);
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Vertex& corner : corners.subspan(1)) bounds = Enclosing(bounds, corner.position);
+    const std::uint8_t slot = corners[0].style.sampler;
+    if (!bounds.Overlaps(area)) {
+      flush(quad);
+      runStart = quad + 1;
+    } else if (slot != DrawList::kNoSampler && runSlot != DrawList::kNoSampler && slot != runSlot) {
+      flush(quad);
+      runStart = quad;
+      runSlot = slot;
+    } else if (slot != DrawList::kNoSampler) {
+      runSlot = slot;
+    }
+  }
+  flush(endQuad);
+}
+
+void Renderer::DrawRun(const DrawList::Batch& batch, Vec2 canvasSize, std::uint8_t slot, int firstQuad, int quadCount) {
+  const Program& program = ProgramFor(batch, 1);
+  glUseProgram(program.name);
+  std::array<Vec2, DrawList::kMaxTextures> pageSizes;
+  pageSizes.fill({1, 1});
+  const bool samples = slot < batch.pageCount;
+  const TexturePage& page = *batch.pages[samples ? slot : 0];
+  const Vec2 pageSize = textures_.Bind(page, 0);
+  if (samples) pageSizes[slot] = pageSize;
+  if (&page == &kFontSheet) glUniform1f(program.fontSheetAspect, pageSize.y / pageSize.x);
+  glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
+  // A quad of the run that samples no page matches no slot.
+  glUniform1f(program.slot, samples ? static_cast<float>(slot) : -1.f);
+  glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
+  SetMasking(program, batch.masking);
+  glDrawElements(GL_TRIANGLES, quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(firstQuad * sizeof(kQuadIndices)));
+}
+
+void Renderer::DrawQuads(const DrawList::Batch& batch, Vec2 canvasSize, int firstQuad, int quadCount) {
   const Program& program = ProgramFor(batch);
   glUseProgram(program.name);
   std::array<Vec2, DrawList::kMaxTextures> pageSizes;
@@ -338,11 +465,12 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize) {
   // Software GL compiles its code for the textures bound to every sampler, used or not. A sampler that the batch leaves
   // unused gets its first page, not whatever was drawn before, or else the code compiled would depend on history.
   for (int i = batch.pageCount; i < SamplerCount(batch); ++i) textures_.Bind(*batch.pages[0], i);
+  glUniform1f(program.slot, 0);
   glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
   SetMasking(program, batch.masking);
-  glDrawElements(GL_TRIANGLES, batch.quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(batch.firstQuad * sizeof(kQuadIndices)));
+  glDrawElements(GL_TRIANGLES, quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(firstQuad * sizeof(kQuadIndices)));
 }
 
 void Renderer::SetMasking(const Program& program, const DrawList::Masking& masking) {

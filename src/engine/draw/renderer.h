@@ -49,12 +49,14 @@ class Renderer {
   /// A variant of the one shader, with the places of its uniforms.
   struct Program {
     unsigned name;
-    int canvasToClip, pageSizes, softRect, softness, canvasToMask, maskStops, maskUvs, maskCutOut, fontSheetAspect;
+    int canvasToClip, pageSizes, softRect, softness, canvasToMask, maskStops, maskUvs, maskCutOut, fontSheetAspect,
+        slot;
   };
   /// The values of the shader's switches: TEXTURES, EFFECTS and MASKED.
   using Variant = std::tuple<int, bool, int>;
 
-  const Program& ProgramFor(const DrawList::Batch& batch);
+  /// With `samplers` in place of the batch's own count, where given.
+  const Program& ProgramFor(const DrawList::Batch& batch, std::optional<int> samplers = std::nullopt);
   Program Link(const Variant& variant) const;
   void Upload(std::span<const DrawList::Vertex> vertices);
   /// Starts reading the pages that the list needs and that are not on the card yet, all at once. True when all can be
@@ -62,6 +64,17 @@ class Renderer {
   bool ExpectPages(const DrawList& list, bool wait = false);
   void DrawBatches(const DrawList& list);
   void DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize);
+  /// Some of the batch's quads, the first given from the list's start.
+  void DrawQuads(const DrawList::Batch& batch, Vec2 canvasSize, int firstQuad, int quadCount);
+  /// The batch's quads from `firstQuad` to `endQuad` that reach the area, in runs that each sample one page, drawn
+  /// with the variant of one sampler: software GL samples every sampler of a variant for every pixel.
+  void DrawRuns(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int endQuad, const Rect& area);
+  void DrawRun(const DrawList::Batch& batch, Vec2 canvasSize, std::uint8_t slot, int firstQuad, int quadCount);
+  /// Paints `changedAreas_` into the bound frame buffer, `target`, each from the backdrop where there is one.
+  void PaintAreas(const DrawList& list, Vec2 windowSize, unsigned target);
+  /// Paints the list's first quads into the backdrop, then binds `target` again.
+  void PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t quads, unsigned target);
+  void DropBackdrop();
   void SetMasking(const Program& program, const DrawList::Masking& masking);
   /// Lets go of pages, and of the shader compiler, that have gone unused for a while.
   void EndFrame();
@@ -78,6 +91,15 @@ class Renderer {
   std::vector<Rect> changedAreas_;
   std::vector<Rect> paintedPixels_;
   std::optional<Vec2> inPlaceSize_;  // Of the window painted in place, once it has been.
+  // The quads below all that changed over the last frames, painted once: each changed area starts from a copy of it
+  // and paints only the quads above.
+  FrameTarget backdrop_;
+  std::size_t backdropQuads_ = 0;  // 0 while there is none.
+  // Over the frames that have changed one after the other: how many, and how many quads stayed as they were below
+  // every change.
+  int changedInARow_ = 0;
+  std::size_t stillBelow_ = 0;
+  std::chrono::steady_clock::time_point lastChanged_;
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
 
