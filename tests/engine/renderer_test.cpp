@@ -119,18 +119,23 @@ class PartialPaintingTest : public DrawingTest, public testing::WithParamInterfa
 TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   const bool inPlace = GetParam();
   Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Make(R"(<Image sprite="probe/grey" at="-540 -960" size="1080 1400" color="#406080"/>)");
+  Node& hill = Make(R"(<Image sprite="probe/grey" at="-540 -960" size="700 900" color="#804060"/>)");
   Node& still = Make(R"(<Image sprite="probe/frame" at="300 600" size="400 200"/>)");
   Node& moving = Make(R"(<Image sprite="probe/quarters" at="-400 600"/>)");
   Node& far = Make(R"(<Image sprite="probe/grey" at="300 -700"/>)");
-  Node& glow = Make(R"(<Image sprite="probe/grey" at="-100 -300" size="500" alpha="0.5"/>)");
+  // Pictures and letters in turn: one batch of two pages, painted in runs of one.
   Make(R"(<Text at="0 -200" text="Quill" fontSize="120"/>)");
+  Node& glow = Make(R"(<Image sprite="probe/grey" at="-100 -300" size="500" alpha="0.5"/>)");
+  Make(R"(<Text at="0 -450" text="fen" fontSize="120" outline="#0000ff"/>)");
+  Make(R"(<Image sprite="probe/quarters" at="100 -450" size="120"/>)");
   const OffscreenContext context;
-  Renderer renderer;
+  Renderer renderer, whole;
   const Vec2 size{540, 960};
   FakeWindow window(size);
   DrawList shown, next;
 
-  const std::function<void()> changes[] = {
+  std::vector<std::function<void()>> changes = {
       [] {},
       [&] {
         moving.SetPosition(moving.Position() + Vec2{37, -11});
@@ -145,11 +150,15 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
         far.SetPosition({100, -500});
       },
       [&] { still.SetActive(false); },  // Fewer quads: all is painted again.
-      [&] {
-        far.SetPosition({-300, -800});
-      },
   };
-  for (std::size_t step = 0; step < std::size(changes); ++step) {
+  // Turning without a pause, over ground that stays: the ground goes into a backdrop.
+  for (int turn = 1; turn <= 40; ++turn) changes.emplace_back([&, turn] { glow.SetLocalRotation(20.f + turn * 3); });
+  changes.emplace_back([&] { glow.SetActive(false); });  // Fewer quads, all above the backdrop.
+  changes.emplace_back([&] { hill.Get<Image>()->SetColor(Color::Rgb(0x608040)); });  // In it.
+  changes.emplace_back([&] { far.SetPosition({-300, -800}); });
+
+  bool hadBackdrop = false;
+  for (std::size_t step = 0; step < changes.size(); ++step) {
     changes[step]();
     next.Build(Scene::Current());
     window.Bind();
@@ -158,8 +167,8 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     std::swap(next, shown);
     const std::vector<Pixel> presented = window.Read();
     ASSERT_FALSE(renderer.PaintedPixels().empty()) << "step " << step;
+    hadBackdrop = hadBackdrop || renderer.BackdropQuads() > 0;
 
-    Renderer whole;
     Bitmap expected = whole.Capture(shown, size);
     std::vector<Pixel> upwards;
     for (int y = expected.height - 1; y >= 0; --y) {
@@ -167,8 +176,10 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
                      expected.pixels.begin() + (y + 1) * expected.width);
     }
     const auto differs = std::ranges::mismatch(presented, upwards);
-    EXPECT_TRUE(differs.in1 == presented.end()) << "step " << step << ": pixel " << (differs.in1 - presented.begin());
+    ASSERT_TRUE(differs.in1 == presented.end()) << "step " << step << ": pixel " << (differs.in1 - presented.begin());
   }
+  EXPECT_TRUE(hadBackdrop);
+  EXPECT_EQ(renderer.BackdropQuads(), 0u) << "a change under the backdrop lets it go";
 }
 
 INSTANTIATE_TEST_SUITE_P(IntoAKeptPictureOrInPlace, PartialPaintingTest, testing::Bool());

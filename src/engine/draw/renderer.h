@@ -36,6 +36,9 @@ class Renderer {
   /// `inPlace` is for a window that keeps its picture from one call to the next: the changes are painted straight
   /// into it, which spares the copy. False, having drawn nothing, while pages that the list needs are still being read.
   bool Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint, bool inPlace = false);
+  /// How many quads at the bottom of the list are painted once into a backdrop, from which each changed area starts:
+  /// those below all that changes, once frames have changed one after the other for a while. 0 while none are.
+  std::size_t BackdropQuads() const { return backdropQuads_; }
   /// The rectangles of the window that the last `Present` painted, in pixels from the lower left.
   std::span<const Rect> PaintedPixels() const { return paintedPixels_; }
   /// Into a picture of that size, whatever the size of the window.
