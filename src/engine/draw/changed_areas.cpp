@@ -23,10 +23,14 @@ float Area(const Rect& rect) { return IsEmpty(rect) ? 0 : rect.Size().x * rect.S
 
 Rect Union(const Rect& a, const Rect& b) { return Enclosing(Enclosing(a, b.min), b.max); }
 
-// Batches that only painted other quads draw the same way; their `area` follows the quads.
+// Batches that draw their quads the same way, however many; their `area` follows the quads.
+bool DrawTheSameWay(const DrawList::Batch& a, const DrawList::Batch& b) {
+  return a.pages == b.pages && a.pageCount == b.pageCount && a.hasEffects == b.hasEffects && a.masking == b.masking;
+}
+
+// Batches that only painted other quads draw the same way.
 bool DrawAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
-  return a.firstQuad == b.firstQuad && a.quadCount == b.quadCount && a.pages == b.pages && a.pageCount == b.pageCount &&
-         a.hasEffects == b.hasEffects && a.masking == b.masking;
+  return a.firstQuad == b.firstQuad && a.quadCount == b.quadCount && DrawTheSameWay(a, b);
 }
 
 Rect QuadBounds(std::span<const DrawList::Vertex> corners) {
@@ -113,18 +117,60 @@ std::size_t FirstChangedQuad(const DrawList& now, const DrawList& before) {
 bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas) {
   areas.clear();
   const std::span<const DrawList::Vertex> vertices = now.Vertices(), old = before.Vertices();
+  const std::span<const DrawList::Batch> batches = now.Batches(), wereBatches = before.Batches();
   if (now.CanvasSize() != before.CanvasSize() || now.Background() != before.Background() ||
-      vertices.size() != old.size() || !std::ranges::equal(now.Batches(), before.Batches(), DrawAlike)) {
+      batches.size() != wereBatches.size() || !std::ranges::equal(batches, wereBatches, DrawTheSameWay)) {
     return false;
+  }
+  // One batch may have gained or lost quads, as a particle system does: the quads after it are compared with those
+  // that were as many places away.
+  const DrawList::Batch* grown = nullptr;
+  for (std::size_t i = 0; i < batches.size(); ++i) {
+    if (batches[i].quadCount == wereBatches[i].quadCount) continue;
+    if (grown) return false;
+    grown = &batches[i];
   }
   // Kept from call to call too.
   thread_local std::vector<Rect> pieces;
   const Rect screen{now.CanvasSize() * -0.5f, now.CanvasSize() * 0.5f};
-  for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
-    const auto quad = vertices.subspan(first, 4), was = old.subspan(first, 4);
-    if (std::memcmp(quad.data(), was.data(), quad.size_bytes()) == 0) continue;
-    const Rect changed = Intersection(screen, Inflated(Union(QuadBounds(quad), QuadBounds(was)), kBleed));
-    if (!IsEmpty(changed)) Add(areas, changed, pieces);
+  const auto add = [&](const Rect& changed) {
+    const Rect area = Intersection(screen, Inflated(changed, kBleed));
+    if (!IsEmpty(area)) Add(areas, area, pieces);
+  };
+  const auto quadOf = [](std::span<const DrawList::Vertex> list, std::size_t quad) {
+    return list.subspan(quad * 4, 4);
+  };
+  const auto compare = [&](std::size_t quad, std::size_t wasQuad) {
+    const auto corners = quadOf(vertices, quad), was = quadOf(old, wasQuad);
+    if (std::memcmp(corners.data(), was.data(), corners.size_bytes()) != 0) {
+      add(Union(QuadBounds(corners), QuadBounds(was)));
+    }
+  };
+
+  const std::size_t quads = vertices.size() / 4;
+  if (!grown) {
+    for (std::size_t quad = 0; quad < quads; ++quad) compare(quad, quad);
+  } else {
+    const auto first = static_cast<std::size_t>(grown->firstQuad);
+    const auto count = static_cast<std::size_t>(grown->quadCount);
+    const auto wasCount = static_cast<std::size_t>(wereBatches[grown - batches.data()].quadCount);
+    for (std::size_t quad = 0; quad < first; ++quad) compare(quad, quad);
+    // Within the batch: the quads alike from its start, then those from its end, and what is left over between.
+    std::size_t same = 0;
+    while (same < std::min(count, wasCount) &&
+           std::memcmp(quadOf(vertices, first + same).data(), quadOf(old, first + same).data(),
+                       4 * sizeof(DrawList::Vertex)) == 0) {
+      ++same;
+    }
+    for (std::size_t fromEnd = 1; same + fromEnd <= std::min(count, wasCount); ++fromEnd) {
+      compare(first + count - fromEnd, first + wasCount - fromEnd);
+    }
+    const bool gained = count > wasCount;
+    const std::size_t extra = gained ? count - wasCount : wasCount - count;
+    for (std::size_t quad = first + same; quad < first + same + extra; ++quad) {
+      add(QuadBounds(quadOf(gained ? vertices : old, quad)));
+    }
+    for (std::size_t quad = first + count; quad < quads; ++quad) compare(quad, quad + wasCount - count);
   }
   float covered = 0;
   for (const Rect& area : areas) covered += Area(area);
