@@ -22,6 +22,8 @@ bench: build
 	cmake --build $(BUILD) --target quillfen-bench quillfen-bare-window
 	$(BUILD)/bin/quillfen-bench
 	bench/window/window_bench.sh $(BUILD)/bin
+	bench/window/pages_bench.sh $(BUILD)/bin 540x960
+	bench/window/pages_bench.sh $(BUILD)/bin 720x1280
 
 # 24 game-hours of random play over 48 seeds, 1,000 kills and hostile values in every remote key and saved record, under the
 # address and undefined-behaviour sanitizers; then the save worker's tests under the thread sanitizer.

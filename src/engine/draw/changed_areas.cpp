@@ -1,6 +1,7 @@
 #include "engine/draw/changed_areas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <limits>
 
@@ -14,6 +15,9 @@ namespace {
 constexpr std::size_t kMostAreas = 16;
 // Beyond this share of the screen, one whole painting costs less than several partial ones.
 constexpr float kMostCovered = 0.5f;
+// A change of one quad that covers this share of the screen, such as turning rays, is worth a backdrop of what lies
+// below it.
+constexpr float kLargeChange = 0.125f;
 // Filtering reaches a little past a quad's edge.
 constexpr Vec2 kBleed{2, 2};
 // Two areas become one when the box around both paints at most this share more than the two do.
@@ -114,12 +118,58 @@ std::size_t FirstChangedQuad(const DrawList& now, const DrawList& before) {
   return limit;
 }
 
-bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas) {
+bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas,
+                      BackdropChanges* backdrop) {
   areas.clear();
+  BackdropChanges unused;
+  BackdropChanges& below = backdrop ? *backdrop : unused;
+  const std::size_t backdropWas = below.quads;
+  below.areas.clear();
+  below.isPartial = true;
   const std::span<const DrawList::Vertex> vertices = now.Vertices(), old = before.Vertices();
   const std::span<const DrawList::Batch> batches = now.Batches(), wereBatches = before.Batches();
-  if (now.CanvasSize() != before.CanvasSize() || now.Background() != before.Background() ||
-      batches.size() != wereBatches.size() || !std::ranges::equal(batches, wereBatches, DrawTheSameWay)) {
+  below.firstLargeChange = vertices.size() / 4;
+  if (now.CanvasSize() != before.CanvasSize() || now.Background() != before.Background()) {
+    below.isPartial = false;
+    return false;
+  }
+  // Kept from call to call too.
+  thread_local std::vector<Rect> pieces;
+  const Rect screen{now.CanvasSize() * -0.5f, now.CanvasSize() * 0.5f};
+  const float largeChange = kLargeChange * Area(screen);
+  const auto quadOf = [](std::span<const DrawList::Vertex> list, std::size_t quad) {
+    return list.subspan(quad * 4, 4);
+  };
+  const auto add = [&](const Rect& changed, std::size_t quad, bool isBelow) {
+    const Rect area = Intersection(screen, Inflated(changed, kBleed));
+    if (IsEmpty(area)) return;
+    Add(areas, area, pieces);
+    if (isBelow) Add(below.areas, area, pieces);
+    if (Area(area) >= largeChange) below.firstLargeChange = std::min(below.firstLargeChange, quad);
+  };
+  const auto compare = [&](std::size_t quad, std::size_t wasQuad) {
+    const auto corners = quadOf(vertices, quad), was = quadOf(old, wasQuad);
+    if (std::memcmp(corners.data(), was.data(), corners.size_bytes()) != 0) {
+      add(Union(QuadBounds(corners), QuadBounds(was)), quad, wasQuad < backdropWas);
+    }
+  };
+  const auto covers = [&](const std::vector<Rect>& changes) {
+    float covered = 0;
+    for (const Rect& area : changes) covered += Area(area);
+    return covered > kMostCovered * Area(screen);
+  };
+
+  if (batches.size() != wereBatches.size() || !std::ranges::equal(batches, wereBatches, DrawTheSameWay)) {
+    // The backdrop's quads may still be drawn alike, below the first batch that draws otherwise.
+    const auto [batch, was] = std::ranges::mismatch(batches, wereBatches, DrawAlike);
+    const auto alikeBelow = static_cast<std::size_t>(std::min(batch == batches.end() ? INT_MAX : batch->firstQuad,
+                                                              was == wereBatches.end() ? INT_MAX : was->firstQuad));
+    if (alikeBelow < backdropWas) {
+      below.isPartial = false;
+      return false;
+    }
+    for (std::size_t quad = 0; quad < backdropWas; ++quad) compare(quad, quad);
+    below.isPartial = !covers(below.areas);
     return false;
   }
   // One batch may have gained or lost quads, as a particle system does: the quads after it are compared with those
@@ -127,25 +177,12 @@ bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<R
   const DrawList::Batch* grown = nullptr;
   for (std::size_t i = 0; i < batches.size(); ++i) {
     if (batches[i].quadCount == wereBatches[i].quadCount) continue;
-    if (grown) return false;
+    if (grown) {
+      below.isPartial = false;
+      return false;
+    }
     grown = &batches[i];
   }
-  // Kept from call to call too.
-  thread_local std::vector<Rect> pieces;
-  const Rect screen{now.CanvasSize() * -0.5f, now.CanvasSize() * 0.5f};
-  const auto add = [&](const Rect& changed) {
-    const Rect area = Intersection(screen, Inflated(changed, kBleed));
-    if (!IsEmpty(area)) Add(areas, area, pieces);
-  };
-  const auto quadOf = [](std::span<const DrawList::Vertex> list, std::size_t quad) {
-    return list.subspan(quad * 4, 4);
-  };
-  const auto compare = [&](std::size_t quad, std::size_t wasQuad) {
-    const auto corners = quadOf(vertices, quad), was = quadOf(old, wasQuad);
-    if (std::memcmp(corners.data(), was.data(), corners.size_bytes()) != 0) {
-      add(Union(QuadBounds(corners), QuadBounds(was)));
-    }
-  };
 
   const std::size_t quads = vertices.size() / 4;
   if (!grown) {
@@ -154,6 +191,12 @@ bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<R
     const auto first = static_cast<std::size_t>(grown->firstQuad);
     const auto count = static_cast<std::size_t>(grown->quadCount);
     const auto wasCount = static_cast<std::size_t>(wereBatches[grown - batches.data()].quadCount);
+    // The backdrop's quads move with the batch below them; one that it cuts through is painted again whole.
+    if (first + wasCount <= backdropWas) {
+      below.quads = backdropWas + count - wasCount;
+    } else if (first < backdropWas) {
+      below.isPartial = false;
+    }
     for (std::size_t quad = 0; quad < first; ++quad) compare(quad, quad);
     // Within the batch: the quads alike from its start, then those from its end, and what is left over between.
     std::size_t same = 0;
@@ -168,13 +211,12 @@ bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<R
     const bool gained = count > wasCount;
     const std::size_t extra = gained ? count - wasCount : wasCount - count;
     for (std::size_t quad = first + same; quad < first + same + extra; ++quad) {
-      add(QuadBounds(quadOf(gained ? vertices : old, quad)));
+      add(QuadBounds(quadOf(gained ? vertices : old, quad)), first + same, first + wasCount <= backdropWas);
     }
     for (std::size_t quad = first + count; quad < quads; ++quad) compare(quad, quad + wasCount - count);
   }
-  float covered = 0;
-  for (const Rect& area : areas) covered += Area(area);
-  return covered <= kMostCovered * Area(screen);
+  below.isPartial = below.isPartial && !covers(below.areas);
+  return !covers(areas);
 }
 
 }  // namespace qf::inline engine
