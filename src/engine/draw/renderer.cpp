@@ -31,7 +31,7 @@ constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 // this many frames in a row, each changed within the next's time.
 constexpr int kChangedFramesBeforeBackdrop = 30;
 constexpr std::chrono::milliseconds kMostBetweenChangedFrames{100};
-// A backdrop that has not been painted from for this long is let go.
+// The picture of a backdrop that has not been painted from for this long is let go.
 constexpr std::chrono::seconds kKeepUnusedBackdrop{5};
 // The compiler's own library of GLSL's functions takes several megabytes, and rebuilding it a few milliseconds: it is
 // let go once no variant has been linked for this long, in the game's real time.
@@ -153,13 +153,19 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::Rest() {
-  if (backdropQuads_ && std::chrono::steady_clock::now() - lastChanged_ > kKeepUnusedBackdrop) DropBackdrop();
+  LetGoOfUnusedBackdrop(std::chrono::steady_clock::now(), false);
   if (ReleaseIdleCompiler()) ReturnFreedMemory();
 }
 
-void Renderer::DropBackdrop() {
-  backdrop_.Release();
-  backdropQuads_ = 0;
+// Its picture is kept a while for the next, as making one anew costs software GL a long frame.
+void Renderer::DropBackdrop() { backdropQuads_ = 0; }
+
+void Renderer::LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now, bool isPainted) {
+  if (backdropQuads_ && isPainted) backdropUsed_ = now;
+  if (backdrop_.Frame() && now - backdropUsed_ > kKeepUnusedBackdrop) {
+    DropBackdrop();
+    backdrop_.Release();
+  }
 }
 
 void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize, std::span<const Rect> areas, unsigned target,
@@ -283,12 +289,12 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   const bool isPartial = canCompare && FindChangedAreas(list, shown, changedAreas_, &backdropChanges_);
   const std::size_t quadCount = list.Vertices().size() / 4;
   if (!canCompare) DropBackdrop();
-  // What changed under the backdrop is painted into it first.
+  // What changed under the backdrop is painted into it first. Where all of it would be, as when another page opens,
+  // it goes, and another is made if frames go on changing.
+  if (!backdropChanges_.isPartial) DropBackdrop();
   if (backdropQuads_) {
     backdropQuads_ = std::min(backdropChanges_.quads, quadCount);
-    if (!backdropChanges_.isPartial) {
-      PaintBackdrop(list, windowSize, backdropQuads_, target);
-    } else if (!backdropChanges_.areas.empty()) {
+    if (!backdropChanges_.areas.empty()) {
       PaintAreas(list, windowSize, backdropChanges_.areas, backdrop_.Frame(), 0, backdropQuads_, false);
     }
   }
@@ -302,6 +308,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
     EndFrame();
   }
 
+  LetGoOfUnusedBackdrop(now, true);
   // Frames that change one after the other get a backdrop, looked at again after each run of so many: of the quads
   // below every change, or, where something large changes, such as turning rays, of those below it.
   const std::size_t firstChanged = canCompare ? FirstChangedQuad(list, shown) : 0;

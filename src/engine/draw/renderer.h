@@ -81,6 +81,8 @@ class Renderer {
   /// Paints the list's first quads into the backdrop, then binds `target` again.
   void PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t quads, unsigned target);
   void DropBackdrop();
+  /// `isPainted`: this frame paints from it.
+  void LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now, bool isPainted);
   void SetMasking(const Program& program, const DrawList::Masking& masking);
   /// Lets go of pages, and of the shader compiler, that have gone unused for a while.
   void EndFrame();
@@ -106,7 +108,7 @@ class Renderer {
   // every change.
   int changedInARow_ = 0;
   std::size_t stillBelow_ = 0;
-  std::chrono::steady_clock::time_point lastChanged_;
+  std::chrono::steady_clock::time_point lastChanged_, backdropUsed_;
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
 
