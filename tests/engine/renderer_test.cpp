@@ -151,24 +151,11 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
       },
       [&] { still.SetActive(false); },  // Fewer quads: all is painted again.
   };
-  // Turning without a pause, over ground that stays: what lies below the turning picture goes into a backdrop, which
-  // is painted again where something in it changes.
+  // Turning without a pause, over ground that stays: the ground goes into a backdrop.
   for (int turn = 1; turn <= 40; ++turn) changes.emplace_back([&, turn] { glow.SetLocalRotation(20.f + turn * 3); });
-  changes.emplace_back([&] {
-    moving.SetPosition(moving.Position() + Vec2{0, 5});
-    far.SetActive(false);  // Under the turning picture, and a quad fewer.
-  });
-  for (int turn = 1; turn <= 5; ++turn) {
-    changes.emplace_back([&, turn] {
-      glow.SetLocalRotation(turn * 3.f);
-      moving.SetPosition(moving.Position() + Vec2{0, 5});
-    });
-  }
+  changes.emplace_back([&] { glow.SetActive(false); });  // Fewer quads, all above the backdrop.
   changes.emplace_back([&] { hill.Get<Image>()->SetColor(Color::Rgb(0x608040)); });  // In it.
-  changes.emplace_back([&] {
-    far.SetActive(true);
-    far.SetPosition({-300, -800});
-  });
+  changes.emplace_back([&] { far.SetPosition({-300, -800}); });
 
   bool hadBackdrop = false;
   for (std::size_t step = 0; step < changes.size(); ++step) {
@@ -192,6 +179,7 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     ASSERT_TRUE(differs.in1 == presented.end()) << "step " << step << ": pixel " << (differs.in1 - presented.begin());
   }
   EXPECT_TRUE(hadBackdrop);
+  EXPECT_EQ(renderer.BackdropQuads(), 0u) << "a change under the backdrop lets it go";
 }
 
 INSTANTIATE_TEST_SUITE_P(IntoAKeptPictureOrInPlace, PartialPaintingTest, testing::Bool());

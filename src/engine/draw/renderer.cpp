@@ -31,7 +31,7 @@ constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 // this many frames in a row, each changed within the next's time.
 constexpr int kChangedFramesBeforeBackdrop = 30;
 constexpr std::chrono::milliseconds kMostBetweenChangedFrames{100};
-// The picture of a backdrop that has not been painted from for this long is let go.
+// A backdrop unchanged for this long is let go, and its picture once it has not been painted from for as long.
 constexpr std::chrono::seconds kKeepUnusedBackdrop{5};
 // The compiler's own library of GLSL's functions takes several megabytes, and rebuilding it a few milliseconds: it is
 // let go once no variant has been linked for this long, in the game's real time.
@@ -153,24 +153,24 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::Rest() {
-  LetGoOfUnusedBackdrop(std::chrono::steady_clock::now(), false);
+  const auto now = std::chrono::steady_clock::now();
+  if (backdropQuads_ && now - lastChanged_ > kKeepUnusedBackdrop) DropBackdrop();
+  LetGoOfUnusedBackdrop(now);
   if (ReleaseIdleCompiler()) ReturnFreedMemory();
 }
 
 // Its picture is kept a while for the next, as making one anew costs software GL a long frame.
 void Renderer::DropBackdrop() { backdropQuads_ = 0; }
 
-void Renderer::LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now, bool isPainted) {
-  if (backdropQuads_ && isPainted) backdropUsed_ = now;
+void Renderer::LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now) {
+  if (backdropQuads_) backdropUsed_ = now;
   if (backdrop_.Frame() && now - backdropUsed_ > kKeepUnusedBackdrop) {
     DropBackdrop();
     backdrop_.Release();
   }
 }
 
-void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize, std::span<const Rect> areas, unsigned target,
-                          std::size_t firstQuad, std::size_t endQuad, bool isShown) {
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
+void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize, unsigned target) {
   // Canvas units about the middle, y up, to the window's pixels.
   const Rect view = Letterbox(list.CanvasSize(), windowSize);
   const Vec2 scale = Quotient(view.Size(), list.CanvasSize());
@@ -181,18 +181,16 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize, std::span<const
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Upload(list.Vertices());
-  const auto below = static_cast<int>(firstQuad), end = static_cast<int>(endQuad);
-  for (const Rect& area : areas) {
+  const auto below = static_cast<int>(backdropQuads_);
+  for (const Rect& area : changedAreas_) {
     const Vec2 low = view.min + Vec2{(area.min.x + list.CanvasSize().x / 2) * scale.x,
                                      (area.min.y + list.CanvasSize().y / 2) * scale.y};
     const Vec2 high = view.min + Vec2{(area.max.x + list.CanvasSize().x / 2) * scale.x,
                                       (area.max.y + list.CanvasSize().y / 2) * scale.y};
     const int x = static_cast<int>(std::floor(low.x)), y = static_cast<int>(std::floor(low.y));
     const int width = static_cast<int>(std::ceil(high.x)) - x, height = static_cast<int>(std::ceil(high.y)) - y;
-    if (isShown) {
-      paintedPixels_.push_back({{static_cast<float>(x), static_cast<float>(y)},
-                                {static_cast<float>(x + width), static_cast<float>(y + height)}});
-    }
+    paintedPixels_.push_back({{static_cast<float>(x), static_cast<float>(y)},
+                              {static_cast<float>(x + width), static_cast<float>(y + height)}});
     if (below > 0) {
       // Without a scissor, GL may copy the pixels as they are rather than draw them.
       glDisable(GL_SCISSOR_TEST);
@@ -205,11 +203,12 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize, std::span<const
     glScissor(x, y, width, height);
     if (below == 0) glClear(GL_COLOR_BUFFER_BIT);
     for (const DrawList::Batch& batch : list.Batches()) {
-      const int first = std::max(batch.firstQuad, below), last = std::min(batch.firstQuad + batch.quadCount, end);
-      if (first < last) DrawRuns(list, batch, first, last, area);
+      const int first = std::max(batch.firstQuad, below), end = batch.firstQuad + batch.quadCount;
+      if (first < end) DrawRuns(list, batch, first, end, area);
     }
   }
   glDisable(GL_SCISSOR_TEST);
+  EndFrame();
 }
 
 void Renderer::PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t quads, unsigned target) {
@@ -284,49 +283,33 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
   const bool isNew = inPlace ? std::exchange(inPlaceSize_, windowSize) != windowSize : kept_.Bind(windowSize);
   const auto target = static_cast<GLuint>(inPlace ? window : kept_.Frame());
-  const bool canCompare = !isNew && !repaint && list.CanvasSize() != Vec2{};
-  backdropChanges_.quads = backdropQuads_;
-  const bool isPartial = canCompare && FindChangedAreas(list, shown, changedAreas_, &backdropChanges_);
+  const bool isPartial =
+      !isNew && !repaint && list.CanvasSize() != Vec2{} && FindChangedAreas(list, shown, changedAreas_);
+  // A change above the backdrop, even one of the batches, leaves it as it is.
+  const std::size_t firstChanged = isNew || repaint ? 0 : FirstChangedQuad(list, shown);
+  if (firstChanged < backdropQuads_) DropBackdrop();
+  LetGoOfUnusedBackdrop(now);
   const std::size_t quadCount = list.Vertices().size() / 4;
-  if (!canCompare) DropBackdrop();
-  // What changed under the backdrop is painted into it first. Where all of it would be, as when another page opens,
-  // it goes, and another is made if frames go on changing.
-  if (!backdropChanges_.isPartial) DropBackdrop();
-  if (backdropQuads_) {
-    backdropQuads_ = std::min(backdropChanges_.quads, quadCount);
-    if (!backdropChanges_.areas.empty()) {
-      PaintAreas(list, windowSize, backdropChanges_.areas, backdrop_.Frame(), 0, backdropQuads_, false);
-    }
-  }
   if (!isPartial && !backdropQuads_) {
     Draw(list, windowSize);
     paintedPixels_.push_back(wholeWindow);
   } else {
     // With a backdrop, a change that covers most of the screen paints it all from there.
     if (!isPartial) changedAreas_.assign(1, {list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f});
-    PaintAreas(list, windowSize, changedAreas_, target, backdropQuads_, quadCount, true);
-    EndFrame();
+    if (!changedAreas_.empty()) PaintAreas(list, windowSize, target);
   }
 
-  LetGoOfUnusedBackdrop(now, true);
-  // Frames that change one after the other get a backdrop, looked at again after each run of so many: of the quads
-  // below every change, or, where something large changes, such as turning rays, of those below it.
-  const std::size_t firstChanged = canCompare ? FirstChangedQuad(list, shown) : 0;
+  // The quads below every change of frames that change one after the other go into a backdrop, looked at again over
+  // each run of so many frames, so that it can grow once what moved below has stopped.
   const bool follows = now - lastChanged_ <= kMostBetweenChangedFrames;
-  if (firstChanged == quadCount || !follows) changedInARow_ = 0, stillBelow_ = quadCount;
-  if (firstChanged < quadCount) {
+  if (firstChanged == 0 || firstChanged == quadCount || !follows) changedInARow_ = 0, stillBelow_ = quadCount;
+  if (firstChanged > 0 && firstChanged < quadCount) {
     ++changedInARow_;
     stillBelow_ = std::min(stillBelow_, firstChanged);
     lastChanged_ = now;
   }
   if (changedInARow_ >= kChangedFramesBeforeBackdrop && changedInARow_ % kChangedFramesBeforeBackdrop == 0) {
-    const bool isLarge = backdropChanges_.firstLargeChange < quadCount;
-    const std::size_t wanted = std::max(stillBelow_, isLarge ? backdropChanges_.firstLargeChange : 0);
-    if (wanted == 0) {
-      DropBackdrop();
-    } else if (wanted != backdropQuads_) {
-      PaintBackdrop(list, windowSize, wanted, target);
-    }
+    if (stillBelow_ > backdropQuads_) PaintBackdrop(list, windowSize, stillBelow_, target);
     stillBelow_ = quadCount;
   }
   if (inPlace) return true;

@@ -10,7 +10,6 @@
 
 #include "engine/core/math.h"
 #include "engine/draw/bitmap.h"
-#include "engine/draw/changed_areas.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/frame_target.h"
 #include "engine/draw/texture_cache.h"
@@ -74,15 +73,12 @@ class Renderer {
   /// with the variant of one sampler: software GL samples every sampler of a variant for every pixel.
   void DrawRuns(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int endQuad, const Rect& area);
   void DrawRun(const DrawList::Batch& batch, Vec2 canvasSize, std::uint8_t slot, int firstQuad, int quadCount);
-  /// Paints the areas into `target` with the quads from `firstQuad` to `endQuad`: from the backdrop when `firstQuad` is
-  /// the backdrop's end, else from the background. `isShown` adds them to the painted pixels.
-  void PaintAreas(const DrawList& list, Vec2 windowSize, std::span<const Rect> areas, unsigned target,
-                  std::size_t firstQuad, std::size_t endQuad, bool isShown);
+  /// Paints `changedAreas_` into the bound frame buffer, `target`, each from the backdrop where there is one.
+  void PaintAreas(const DrawList& list, Vec2 windowSize, unsigned target);
   /// Paints the list's first quads into the backdrop, then binds `target` again.
   void PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t quads, unsigned target);
   void DropBackdrop();
-  /// `isPainted`: this frame paints from it.
-  void LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now, bool isPainted);
+  void LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now);
   void SetMasking(const Program& program, const DrawList::Masking& masking);
   /// Lets go of pages, and of the shader compiler, that have gone unused for a while.
   void EndFrame();
@@ -103,7 +99,6 @@ class Renderer {
   // and paints only the quads above.
   FrameTarget backdrop_;
   std::size_t backdropQuads_ = 0;  // 0 while there is none.
-  BackdropChanges backdropChanges_;
   // Over the frames that have changed one after the other: how many, and how many quads stayed as they were below
   // every change.
   int changedInARow_ = 0;
