@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "engine/core/log.h"
 #include "platform/haptics.h"
 #include "platform/local/local_analytics.h"
 #include "platform/stored_settings.h"
@@ -114,6 +115,45 @@ TEST(SettingsTest, TheEnvironmentReplacesAllButTheCipher) {
   EXPECT_EQ(settings.cipherKey, Settings::FromBuild().cipherKey);
   unsetenv("QUILLFEN_TIME_HOST");
   unsetenv("QUILLFEN_CIPHER_KEY");
+}
+
+TEST(SettingsTest, AnAddressThatCannotBeAskedIsRefusedByName) {
+  struct Case {
+    const char* variable;
+    std::string Settings::*field;
+    const char* value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"QUILLFEN_TIME_HOST", &Settings::timeHost, "time.example:8443", true},
+      {"QUILLFEN_TIME_HOST", &Settings::timeHost, "HTTP://127.0.0.1:8080", true},
+      {"QUILLFEN_TIME_HOST", &Settings::timeHost, "ftp://time.example", false},
+      {"QUILLFEN_TIME_HOST", &Settings::timeHost, "time example", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "", true},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "127.0.0.1:8080/probe", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "https:///probe", false},
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file:///srv/remote.json", true},
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "javascript://alert", false},
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file://", false},
+      // A token is no address, and any text is taken.
+      {"QUILLFEN_ATTRIBUTION_APP_TOKEN", &Settings::attributionAppToken, "a token", true},
+  };
+  for (const Case& test : cases) {
+    log::Clear();
+    setenv(test.variable, test.value, 1);
+    const Settings settings = Settings::FromBuildAndEnvironment();
+    unsetenv(test.variable);
+    EXPECT_EQ(settings.*test.field, test.taken ? test.value : Settings::FromBuild().*test.field) << test.value;
+    const std::vector<std::string> errors = log::Errors();
+    if (test.taken) {
+      EXPECT_THAT(errors, ::testing::IsEmpty()) << test.value;
+    } else {
+      ASSERT_EQ(errors.size(), 1U) << test.value;
+      EXPECT_THAT(errors[0], ::testing::HasSubstr(test.variable));
+      EXPECT_THAT(errors[0], ::testing::Not(::testing::HasSubstr(test.value)));
+    }
+  }
+  log::Clear();
 }
 
 }  // namespace
