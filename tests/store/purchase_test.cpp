@@ -85,6 +85,35 @@ TEST_F(PurchaseTest, ARestoreGivesBackOnlyTheRemovalOfAdvertsEvenAfterAFailedPur
   EXPECT_EQ(Amount(ItemType::Gold), 0);
 }
 
+// The store hands the finished purchase back at every start; only a player who has lost it gets it again, once.
+TEST_F(PurchaseTest, ARestoredRemovalOfAdvertsIsGrantedOnlyToAPlayerWhoLostIt) {
+  const auto grants = [] {
+    return std::ranges::count_if(Local().analytics.Sent(), [](const platform::SentEvent& sent) {
+      const platform::TypedParameter removeAds{"name", std::string("RemoveAds")};
+      return sent.name == "resource_source" && std::ranges::count(sent.parameters, removeAds) > 0;
+    });
+  };
+  OpenStore();
+  Buy(kNoAds);
+  ASSERT_EQ(Amount(ItemType::RemoveAds), 1);
+  for (int start = 0; start < 2; ++start) {
+    Reopen();
+    EXPECT_EQ(Amount(ItemType::RemoveAds), 1);
+    EXPECT_EQ(grants(), 0);
+  }
+
+  Close();
+  WriteSave(DataType::UserData, "{}");
+  WriteSave(DataType::UserShop, "{}");
+  OpenStore();
+  EXPECT_EQ(Amount(ItemType::RemoveAds), 1);
+  EXPECT_EQ(grants(), 1);
+  EXPECT_THAT(ShopData::Shared().OwnedProductId, ElementsAre(kNoAds));
+  Reopen();
+  EXPECT_EQ(Amount(ItemType::RemoveAds), 1);
+  EXPECT_EQ(grants(), 0);
+}
+
 TEST_F(PurchaseTest, GoodsThatCouldNotBeSavedAreDeliveredAgainOnce) {
   OpenStore();
   const auto save = std::filesystem::path(data.Path()) / "userdata.dat";
