@@ -97,15 +97,15 @@ const Command kUntilText("until text", [](Driver& driver, Arguments& arguments) 
 const Command kUntilTappable("until tappable", [](Driver& driver, Arguments& arguments) {
   const Target target(arguments);
   const Node* last = nullptr;
-  std::optional<Vec2> lastMiddle;
+  std::optional<Vec2> lastPlace;
   std::string refusal;
   const auto isTappable = [&] {
     const auto [node, why] = target.Touchable(Touch::Tap);
     refusal = why;
-    if (node != last) lastMiddle.reset();
+    if (node != last) lastPlace.reset();
     last = node;
     if (!node) return false;
-    if (!IsFullyShown(*node, lastMiddle)) refusal = target.name + " is still fading in or moving";
+    if (!IsFullyShown(*node, lastPlace)) refusal = target.name + " is still fading in or moving";
     return refusal.empty();
   };
   try {

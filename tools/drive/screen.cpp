@@ -188,10 +188,11 @@ std::string WhyUntouchable(const Node& node, Touch touch) {
   return {};
 }
 
-bool IsFullyShown(const Node& node, std::optional<Vec2>& lastMiddle) {
-  const Vec2 middle = node.WorldRect().Center();
-  const bool isStill = lastMiddle && Distance(middle, *lastMiddle) <= kStillDistance;
-  lastMiddle = middle;
+bool IsFullyShown(const Node& node, std::optional<Vec2>& lastPlace) {
+  // The pivot, which a node's own pulse or sway leaves where it is, but the scale-in of a panel around it moves.
+  const Vec2 place = node.Position();
+  const bool isStill = lastPlace && Distance(place, *lastPlace) <= kStillDistance;
+  lastPlace = place;
   return isStill && GroupAlpha(node) >= kFullAlpha;
 }
 

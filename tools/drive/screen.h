@@ -37,9 +37,9 @@ enum class Touch { Tap, Hold };
 /// Why such a touch in the middle of this node would not be taken now, or empty when it would.
 std::string WhyUntouchable(const Node& node, Touch touch);
 
-/// Neither faded by a group above it nor moving, as far as one frame shows: call it once a frame and it is true once
-/// the node has been in the same place for two.
-bool IsFullyShown(const Node& node, std::optional<Vec2>& lastMiddle);
+/// Neither faded by a group above it nor moving: called once a frame, it is true once the node has been in the same
+/// place for two.
+bool IsFullyShown(const Node& node, std::optional<Vec2>& lastPlace);
 
 /// Whether "CLASS/NAME" can mean a node of the game at all: one that is built, shown or not, or one that a template
 /// builds, so that a node of an element that has not been made yet is known too.
