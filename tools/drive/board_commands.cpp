@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/board.h"
+#include "drive/screen.h"
 #include "engine/draw/camera.h"
+#include "engine/input/hit_test.h"
 #include "engine/scene/scene.h"
 #include "gameplay/board/hole.h"
 #include "gameplay/board/level.h"
@@ -28,6 +30,13 @@ Vec2 CanvasPointOf(const Hole& hole) { return Camera::MainWorldToCanvas().Point(
 
 namespace {
 
+/// Touches a hole, which the board hears only when nothing on the canvas takes the touch first.
+void TapHole(Driver& driver, const Hole& hole) {
+  const Vec2 point = CanvasPointOf(hole);
+  if (const Node* hit = HitTest(point)) throw Failure(PathFromElement(*hit) + " would take the touch");
+  driver.Tap(point);
+}
+
 const Command kHole("hole", [](Driver& driver, Arguments& arguments) {
   driver.Game();
   const double index = arguments.Number();
@@ -36,7 +45,7 @@ const Command kHole("hole", [](Driver& driver, Arguments& arguments) {
   if (!(index >= 0 && index < static_cast<double>(holes.size()))) {
     throw Failure(fmt::format("the board has {} holes", holes.size()));
   }
-  driver.Tap(CanvasPointOf(*holes[static_cast<std::size_t>(index)]));
+  TapHole(driver, *holes[static_cast<std::size_t>(index)]);
 });
 
 // Touches each hole that the tutorial's hand points at, until it lets the player go.
@@ -46,7 +55,7 @@ const Command kFollow("follow", [](Driver& driver, Arguments&) {
   driver.RunUntil(target, "a tutorial that points at a hole");
   while (const Hole* hole = target()) {
     driver.RunUntil([] { return BoardInPlay() && BoardInPlay()->IsAtRest(); }, "the board to come to rest");
-    driver.Tap(CanvasPointOf(*hole));
+    TapHole(driver, *hole);
     driver.RunUntil([&] { return target() != hole; }, "the tutorial to go on");
   }
 });

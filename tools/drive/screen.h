@@ -30,6 +30,27 @@ std::vector<Node*> FindTexts(std::string_view part);
 /// What would take a touch in the middle of this node instead of it, if anything.
 const Node* Obstacle(const Node& node);
 
+/// What a touch in the middle of a node is for: a tap needs a control that answers it; a hold, such as on an area
+/// that counts how long it is held, only needs to reach the node.
+enum class Touch { Tap, Hold };
+
+/// Why such a touch in the middle of this node would not be taken now, or empty when it would.
+std::string WhyUntouchable(const Node& node, Touch touch);
+
+/// Neither faded by a group above it nor moving: called once a frame, it is true once the node has been in the same
+/// place for two.
+bool IsFullyShown(const Node& node, std::optional<Vec2>& lastPlace);
+
+/// Whether "CLASS/NAME" can mean a node of the game at all: one that is built, shown or not, or one that a template
+/// builds, so that a node of an element that has not been made yet is known too.
+bool CanExist(std::string_view path);
+
+/// Empty when the UI element that holds this node, if any, is shown and at rest; else what it is doing.
+std::string UnsettledElement(const Node& node);
+
+/// Whether a UI element of this class can be shown: its template is in one of the manager's folders.
+bool IsElementClass(std::string_view name);
+
 /// A popup, an advert or the purchase sheet is up.
 bool IsInterrupted();
 

@@ -63,7 +63,7 @@ void AwaitBoard(Driver& driver) {
     quiet = !isInterrupted && offer.empty() && IsReadyToPlay() ? quiet + Engine::kFrameTime : 0;
     if (isInterrupted) {
       Execute(driver, "dismiss");
-    } else if (!offer.empty() && !Obstacle(*offer.front())) {
+    } else if (!offer.empty() && WhyUntouchable(*offer.front(), Touch::Tap).empty()) {
       Execute(driver, fmt::format("tap {}", kLeaveOffer));
     }
     return quiet >= kQuietSeconds;
