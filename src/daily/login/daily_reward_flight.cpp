@@ -26,7 +26,8 @@ void DailyRewardFlight::Configure(const Attributes& attributes) {
 }
 
 void DailyRewardFlight::Stop() {
-  showing_.Cancel();
+  // Icons already on their way land by themselves; none is spawned after this.
+  CancelTasks();
   tween::Kill(topHud_);
   landingsDue_ = 0;
   topHud_->SetAnchoredPosition({0, kBarHiddenY});
@@ -48,7 +49,7 @@ void DailyRewardFlight::Fly(const std::vector<Item>& items, Node& from) {
     counter->SetText(ToCurrencyString(std::max(0, balance - item.Amount)));
     flyingData_.SetUp(from, *counter, store::GetShopSprite(item));
     Flying(
-        flyingData_, item.Amount, {}, [this] { --landingsDue_; },
+        flyingData_, item.Amount, {}, [this] { landingsDue_ = std::max(0, landingsDue_ - 1); },
         [counter, type = item.Type] { ui::UpdateItemData(type, *counter, type); });
     ++flights;
   }
