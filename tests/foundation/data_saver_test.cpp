@@ -6,14 +6,17 @@
 
 #include <atomic>
 #include <future>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "foundation/bus/event_bus.h"
+#include "foundation/records/piggy_bank_data.h"
 #include "foundation/records/user_data.h"
 #include "foundation/runtime_fixture.h"
 #include "foundation/save/file_security.h"
 #include "foundation/scope/container.h"
 #include "platform/dispatcher.h"
+#include "platform/file_commits.h"
 #include "platform/files.h"
 
 namespace qf {
@@ -28,7 +31,8 @@ using testing::StartsWith;
 constexpr char kMain[] = "userdata.dat";
 constexpr char kBackup[] = "userdata_backup.dat";
 
-// The real disk, with one change failing; a failed write leaves half its bytes behind.
+// The real disk, with one change failing; a failed write leaves half its bytes behind. When it `dies`, every change
+// after the failed one fails too, and touches nothing, as when the process is killed there.
 class FailingFiles : public platform::Files {
  public:
   explicit FailingFiles(std::string folder) : disk_(platform::OpenDiskFiles(std::move(folder))) {}
@@ -37,8 +41,9 @@ class FailingFiles : public platform::Files {
   bool Exists(const std::string& name) const override { return disk_->Exists(name); }
   std::string Read(const std::string& name) const override { return disk_->Read(name); }
   void Append(const std::string& name, std::string_view bytes) override { disk_->Append(name, bytes); }
-  void Remove(const std::string& name) override { disk_->Remove(name); }
   void Write(const std::string& name, std::string_view bytes) override {
+    ++writeCount;
+    if (dies && hasFailed) throw platform::FileError("killed");
     disk_->Write(name, bytes.substr(0, bytes.size() / 2));
     Step();
     disk_->Write(name, bytes);
@@ -51,12 +56,28 @@ class FailingFiles : public platform::Files {
     Step();
     disk_->Rename(from, to);
   }
+  void Remove(const std::string& name) override {
+    Step();
+    disk_->Remove(name);
+  }
+
+  void Heal() {
+    stepsUntilFailure = -1;
+    dies = false;
+    hasFailed = false;
+  }
 
   std::atomic<int> stepsUntilFailure = -1;
+  std::atomic<bool> dies = false;
+  std::atomic<bool> hasFailed = false;
+  std::atomic<int> writeCount = 0;
 
  private:
   void Step() {
-    if (stepsUntilFailure-- == 0) throw platform::FileError("disk full");
+    if (dies && hasFailed) throw platform::FileError("killed");
+    if (stepsUntilFailure-- != 0) return;
+    hasFailed = true;
+    throw platform::FileError("disk full");
   }
 
   std::unique_ptr<platform::Files> disk_;
@@ -189,6 +210,121 @@ TEST_F(DataSaverTest, AFailureAtAnyStepOfASaveIsLoggedAndLeavesTheOldRecord) {
     EXPECT_THAT(log::Errors(), Contains(HasSubstr("disk full")));
   }
   EXPECT_EQ(StartSaver(), 6);
+}
+
+// Frames that save the player's level and the piggy bank's gold together, on a disk that can fail.
+class DataSaverCommitTest : public DataSaverTest {
+ protected:
+  DataSaverCommitTest() { def_.files = files_; }
+
+  std::pair<int, int> Start() {
+    files_->Heal();
+    UserData::Shared().CurrentLevel = PiggyBankData::Shared().CurrentGold = -1;
+    StartSaver();
+    Add<DataSaver>(DataType::PiggyBank, true);
+    RunFrames(1);
+    return {UserData::Shared().CurrentLevel, PiggyBankData::Shared().CurrentGold};
+  }
+
+  void SaveInOneFrame(int level, std::optional<int> gold = std::nullopt) {
+    UserData::Shared().CurrentLevel = level;
+    Broadcast<ListenType::SaveData>(DataType::UserData);
+    if (gold) {
+      PiggyBankData::Shared().CurrentGold = *gold;
+      Broadcast<ListenType::SaveData>(DataType::PiggyBank);
+    }
+    RunFrames(1);
+  }
+
+  // What the file on the disk holds, not what a journal may hold for it.
+  int OnDisk(const char* name, std::string_view key) const {
+    const std::string text =
+        ZKFileSecurity::Decrypt(files_->Read(name), def_.settings.cipherKey, def_.settings.cipherVector);
+    return nlohmann::json::parse(text)[key].get<int>();
+  }
+
+  const std::shared_ptr<FailingFiles> files_ = std::make_shared<FailingFiles>(def_.dataFolder);
+};
+
+// One file operation after another fails, or the process dies there: the files are whole, the log says which copy
+// they keep, and the next start has both changes or neither.
+TEST_F(DataSaverCommitTest, AFrameIsSavedWholeOrNotAtAllWhicheverFileOperationFails) {
+  constexpr int kJournalSteps = 3;                   // write, sync and rename the journal
+  constexpr int kSteps = kJournalSteps + 2 * 3 + 1;  // the same for each file, then remove the journal
+
+  for (const bool dies : {false, true}) {
+    for (int step = 0; step <= kSteps; ++step) {
+      SCOPED_TRACE(fmt::format("{} at step {}", dies ? "killed" : "failing", step));
+      Start();
+      SaveInOneFrame(5, 50);
+      ASSERT_EQ(Start(), std::pair(5, 50));
+
+      files_->dies = dies;
+      files_->stepsUntilFailure = step;
+      SaveInOneFrame(6, 60);
+      platform_->FlushWrites();
+      EXPECT_THAT(OnDisk(kMain, "CurrentLevel"), testing::AnyOf(5, 6));
+      EXPECT_THAT(OnDisk("piggybank.dat", "CurrentGold"), testing::AnyOf(50, 60));
+      const bool isCommitted = step >= kJournalSteps;
+      if (step == kSteps) {
+        EXPECT_THAT(log::Errors(), IsEmpty());
+      } else if (!isCommitted) {
+        EXPECT_THAT(log::Errors(),
+                    ElementsAre(StartsWith("Not saved, so these keep their old copies: piggybank.dat, userdata.dat")));
+      } else if (step == kSteps - 1) {
+        EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("The files are saved, but records.journal is left")));
+      } else {
+        EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("Saved in records.journal, whose copies these files take")));
+      }
+      if (!dies) {
+        // The next commit takes in what is still only in the journal.
+        files_->Heal();
+        SaveInOneFrame(7);
+        platform_->FlushWrites();
+      }
+      EXPECT_EQ(Start(), std::pair(dies ? (isCommitted ? 6 : 5) : 7, isCommitted ? 60 : 50));
+      EXPECT_THAT(log::Errors(), IsEmpty());
+      EXPECT_FALSE(files_->Exists("records.journal"));
+    }
+  }
+}
+
+TEST_F(DataSaverCommitTest, AJournalCutShortIsDroppedAndTheFilesKeepTheirOldCopies) {
+  Start();
+  SaveInOneFrame(5, 50);
+  Start();
+  files_->dies = true;
+  files_->stepsUntilFailure = 3;  // the journal is written, but none of the files
+  SaveInOneFrame(6, 60);
+  platform_->FlushWrites();
+  const std::string journal = files_->Read("records.journal");
+  for (const std::size_t cut : {std::size_t{1}, std::size_t{17}, journal.size() / 2, journal.size() - 1}) {
+    files_->Heal();
+    files_->Write("records.journal", journal.substr(0, cut));
+    EXPECT_EQ(Start(), std::pair(5, 50)) << cut;
+    EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("records.journal is cut short")));
+    EXPECT_FALSE(files_->Exists("records.journal"));
+  }
+}
+
+// While the disk is busy, each frame saves the level again: the next commit has only the last level.
+TEST_F(DataSaverCommitTest, ANewerSaveTakesThePlaceOfTheOneThatWaitsInsteadOfQueueingBehindIt) {
+  Start();
+  std::promise<void> diskIsBusy;
+  std::promise<void> diskIsFree;
+  platform_->Commits().Stage("busy", [&diskIsBusy, free = diskIsFree.get_future().share()] {
+    diskIsBusy.set_value();
+    free.wait();
+    return std::string("x");
+  });
+  RunFrames(1);
+  diskIsBusy.get_future().wait();
+  for (int level = 2; level <= 6; ++level) SaveInOneFrame(level, level == 4 ? std::optional(40) : std::nullopt);
+  const int writesBefore = files_->writeCount;
+  diskIsFree.set_value();
+  platform_->FlushWrites();
+  EXPECT_EQ(files_->writeCount - writesBefore, 1 + 1 + 2) << "the busy file, the journal, then the two files";
+  EXPECT_EQ(Start(), std::pair(6, 40));
 }
 
 TEST_F(DataSaverTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
