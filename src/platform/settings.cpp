@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
@@ -24,6 +25,36 @@ constexpr BuildSetting kBuildSettings[] = {
 // What the web layer asks; any other scheme it refuses, so such an address could never answer.
 constexpr std::array<std::string_view, 3> kTakenSchemes = {"https", "http", "file"};
 constexpr std::string_view kSchemeEnd = "://";
+// The only hosts of a file address that the web layer reads: it reads files of this device alone.
+constexpr std::array<std::string_view, 2> kFileHosts = {"localhost", "127.0.0.1"};
+constexpr unsigned kLastPort = 65535;
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+// Why the part between the scheme and the path, [user@]host[:port], names no place that could be asked, or nothing.
+std::string_view WhyNoHost(std::string_view scheme, std::string_view authority) {
+  if (scheme == "file") {
+    if (authority.empty() || std::ranges::find(kFileHosts, Lower(authority)) != kFileHosts.end()) return {};
+    return "is not an address: a file address names no host but localhost";
+  }
+  authority.remove_prefix(authority.rfind('@') + 1);  // from the start when it names no user
+  // An IPv6 host is bracketed, as its colons would read as a port.
+  const std::size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
+  if (authority.substr(0, hostEnd).empty()) return "is not an address: it names no host";
+  if (hostEnd >= authority.size()) return {};
+  constexpr std::string_view kNoPort = "is not an address: its port is no number up to 65535";
+  if (authority[hostEnd] != ':') return kNoPort;
+  const std::string_view port = authority.substr(hostEnd + 1);
+  if (port.empty()) return {};  // the scheme's own port
+  unsigned number = 0;
+  const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+  if (error != std::errc() || end != port.data() + port.size() || number > kLastPort) return kNoPort;
+  return {};
+}
 
 bool IsAddress(const std::string Settings::*field) {
   return field == &Settings::timeHost || field == &Settings::probeUrl || field == &Settings::remoteConfigUrl;
@@ -40,17 +71,16 @@ std::string_view WhyNoAddress(const std::string Settings::*field, std::string_vi
   if (schemeEnd == std::string_view::npos && field != &Settings::timeHost) {
     return "is not an address: it names no scheme, such as https://";
   }
-  std::string scheme(value.substr(0, schemeEnd == std::string_view::npos ? 0 : schemeEnd));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (schemeEnd != std::string_view::npos &&
-      std::find(kTakenSchemes.begin(), kTakenSchemes.end(), scheme) == kTakenSchemes.end()) {
+  const std::string scheme = Lower(value.substr(0, schemeEnd == std::string_view::npos ? 0 : schemeEnd));
+  if (schemeEnd != std::string_view::npos && std::ranges::find(kTakenSchemes, scheme) == kTakenSchemes.end()) {
     return "names a scheme that is refused; https, http and file are taken";
   }
   const std::string_view rest =
       schemeEnd == std::string_view::npos ? value : value.substr(schemeEnd + kSchemeEnd.size());
-  const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
-  if (scheme == "file" ? rest.empty() : host.empty()) return "is not an address: it names no host";
-  return {};
+  if (rest.empty()) {
+    return scheme == "file" ? "is not an address: it names no file" : "is not an address: it names no host";
+  }
+  return WhyNoHost(scheme, rest.substr(0, rest.find_first_of("/?#")));
 }
 
 }  // namespace

@@ -135,6 +135,15 @@ TEST(SettingsTest, AnAddressThatCannotBeAskedIsRefusedByName) {
       {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file:///srv/remote.json", true},
       {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "javascript://alert", false},
       {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file://", false},
+      // Files are read from this device only, so a host other than its own is a path gone wrong.
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file://LocalHost/srv/remote.json", true},
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file://srv/remote.json", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://user@[::1]:8080/probe", true},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://127.0.0.1:/probe", true},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://127.0.0.1:65536/probe", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://[::1]x/probe", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://user@/probe", false},
+      {"QUILLFEN_TIME_HOST", &Settings::timeHost, "time.example:84a3", false},
       // A token is no address, and any text is taken.
       {"QUILLFEN_ATTRIBUTION_APP_TOKEN", &Settings::attributionAppToken, "a token", true},
   };
