@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -83,6 +84,22 @@ std::string_view WhyNoAddress(const std::string Settings::*field, std::string_vi
   return WhyNoHost(scheme, rest.substr(0, rest.find_first_of("/?#")));
 }
 
+// The attribution's table from event name to token. Empty leaves the development tokens in use.
+std::string_view WhyNoTokenTable(std::string_view value) {
+  if (value.empty()) return {};
+  const auto json = nlohmann::json::parse(value, nullptr, false);
+  const bool isTable =
+      json.is_object() && std::all_of(json.begin(), json.end(), [](const auto& token) { return token.is_string(); });
+  return isTable ? "" : "is not a JSON object from event name to token";
+}
+
+// Why the value could never be used, or nothing.
+std::string_view WhyUnusable(const std::string Settings::*field, std::string_view value) {
+  if (IsAddress(field)) return WhyNoAddress(field, value);
+  if (field == &Settings::attributionEventTokens) return WhyNoTokenTable(value);
+  return {};
+}
+
 }  // namespace
 
 Settings Settings::FromBuild() {
@@ -98,7 +115,7 @@ Settings Settings::FromBuildAndEnvironment() {
     const char* value = std::getenv(setting.name);
     if (!value) continue;
     // The value itself stays out of the log, as every setting does.
-    if (const std::string_view why = IsAddress(setting.field) ? WhyNoAddress(setting.field, value) : ""; !why.empty()) {
+    if (const std::string_view why = WhyUnusable(setting.field, value); !why.empty()) {
       log::Error("Settings: {} {}, so the built-in value is kept", setting.name, why);
       continue;
     }

@@ -117,7 +117,7 @@ TEST(SettingsTest, TheEnvironmentReplacesAllButTheCipher) {
   unsetenv("QUILLFEN_CIPHER_KEY");
 }
 
-TEST(SettingsTest, AnAddressThatCannotBeAskedIsRefusedByName) {
+TEST(SettingsTest, AValueThatCannotBeUsedIsRefusedByName) {
   struct Case {
     const char* variable;
     std::string Settings::*field;
@@ -146,6 +146,12 @@ TEST(SettingsTest, AnAddressThatCannotBeAskedIsRefusedByName) {
       {"QUILLFEN_TIME_HOST", &Settings::timeHost, "time.example:84a3", false},
       // A token is no address, and any text is taken.
       {"QUILLFEN_ATTRIBUTION_APP_TOKEN", &Settings::attributionAppToken, "a token", true},
+      // The event tokens are a table from event name to token.
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, R"({"level_win":"t0k3n"})", true},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, "", true},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, R"({"level_win":7})", false},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, R"(["t0k3n"])", false},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, "level_win=t0k3n", false},
   };
   for (const Case& test : cases) {
     log::Clear();
