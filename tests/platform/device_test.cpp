@@ -117,7 +117,7 @@ TEST(SettingsTest, TheEnvironmentReplacesAllButTheCipher) {
   unsetenv("QUILLFEN_CIPHER_KEY");
 }
 
-TEST(SettingsTest, AnAddressThatCannotBeAskedIsRefusedByName) {
+TEST(SettingsTest, AValueThatCannotBeUsedIsRefusedByName) {
   struct Case {
     const char* variable;
     std::string Settings::*field;
@@ -135,8 +135,23 @@ TEST(SettingsTest, AnAddressThatCannotBeAskedIsRefusedByName) {
       {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file:///srv/remote.json", true},
       {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "javascript://alert", false},
       {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file://", false},
+      // Files are read from this device only, so a host other than its own is a path gone wrong.
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file://LocalHost/srv/remote.json", true},
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file://srv/remote.json", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://user@[::1]:8080/probe", true},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://127.0.0.1:/probe", true},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://127.0.0.1:65536/probe", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://[::1]x/probe", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://user@/probe", false},
+      {"QUILLFEN_TIME_HOST", &Settings::timeHost, "time.example:84a3", false},
       // A token is no address, and any text is taken.
       {"QUILLFEN_ATTRIBUTION_APP_TOKEN", &Settings::attributionAppToken, "a token", true},
+      // The event tokens are a table from event name to token.
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, R"({"level_win":"t0k3n"})", true},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, "", true},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, R"({"level_win":7})", false},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, R"(["t0k3n"])", false},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, "level_win=t0k3n", false},
   };
   for (const Case& test : cases) {
     log::Clear();
