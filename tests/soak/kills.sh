@@ -1,31 +1,126 @@
 #!/usr/bin/env bash
-# kills.sh DRIVER COUNT
-# Ends the game COUNT times as a crash would, each time after a random stretch of random play, on the same player files.
-# Every next start must load the saved records whole, and the ladder level must never go back.
+# kills.sh DRIVER COUNT [FRAMES...]
+# Ends the game as a crash would, on purpose at the moments that matter and COUNT times more at random.
+#
+# Each script of moments/ plays up to one thing that the player is given (a win, a claim, a spin, a purchase), and is
+# killed FRAMES frames after the game did it (0 1 2 5 30 by default), each time on new player files. What that thing
+# changes on disk is learnt from two runs without a kill: the records just before it and just after it. After each kill
+# the next start must load, and then hold all of that change or none of it, never a part; all of it when the page that
+# shows it (a script's "shown:" line) was up at the kill; and all of it, once, for a purchase, which the store delivers
+# again. The ladder level never goes back.
+#
+# The random kills follow, on one set of player files: random play, which wins levels, for a random stretch, then a
+# kill. Every next start must load, and the ladder level must never go back.
 set -euo pipefail
 driver=$1 count=$2
+shift 2
+frames=("$@")
+((${#frames[@]})) || frames=(0 1 2 5 30)
+cd "$(dirname "$0")"
 export TZ=UTC
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-data="$work/data"
+kinds=(UserData UserLuckyDraw UserShop UserSeasonalTreasureData UserProgressionChestData UserProfileData PiggyBank NutFest)
+faults=0
+
+# records DATA SCRIPT: runs the script on those files and prints every saved record, once their writes are done, as
+# one object by kind.
+records() {
+  { cat "$2"; printf 'print record %s\n' "${kinds[@]}"; } >"$work/records.play"
+  "$driver" --data "$1" "$work/records.play" 2>>"$work/log" |
+    jq -cs --args '[$ARGS.positional, .] | transpose | map({key: .[0], value: .[1]}) | from_entries' "${kinds[@]}"
+}
+
+# compare BEFORE AFTER KILLED: "kept", "none", or what else the killed files hold, of what the moment changed.
+compare() {
+  jq -rn --argjson b "$1" --argjson a "$2" --argjson k "$3" '
+    [[$b, $a][] | paths(scalars)] | unique | map(select(. as $p | ($b | getpath($p)) != ($a | getpath($p)))) |
+    if length == 0 then "unchanged"
+    elif all(. as $p | ($k | getpath($p)) == ($a | getpath($p))) then "kept"
+    elif all(. as $p | ($k | getpath($p)) == ($b | getpath($p))) then "none"
+    else map(select(. as $p | ($k | getpath($p)) != ($a | getpath($p))) | . as $p |
+        "\(map(tostring) | join("/")) \($b | getpath($p)) then \($a | getpath($p)), but \($k | getpath($p))")
+      | .[:6] | join("; ")
+    end'
+}
+
+fault() {
+  echo "kills: $*" >&2
+  faults=$((faults + 1))
+}
+
+total=0 kept=0
+for script in moments/*.play; do
+  moment=$(basename "$script" .play)
+  shown=$(sed -n 's/^# shown: //p' "$script")
+  grep -v '^kill after ' "$script" >"$work/whole.play"
+  sed '/^kill after /,$d' "$script" >"$work/before.play"
+  mkdir -p "$work/$moment-before" "$work/$moment-after"
+  before=$(records "$work/$moment-before" "$work/before.play")
+  after=$(records "$work/$moment-after" "$work/whole.play")
+  [[ $(compare "$before" "$after" "$after") == kept ]] ||
+    { fault "$moment: the script changes nothing on disk (log: $work/log)"; trap - EXIT; continue; }
+  line="kills: $moment:" kept_here=0
+  for frame in "${frames[@]}"; do
+    data="$work/$moment-$frame"
+    mkdir -p "$data"
+    sed "s/^kill after \(.*\) FRAMES$/kill after \1 $frame/" "$script" >"$work/kill.play"
+    seen=$("$driver" --data "$data" "$work/kill.play" 2>"$work/kill.log" | tail -1)
+    if ! jq -e .killed <<<"$seen" >/dev/null 2>&1; then
+      fault "$moment: the run ended before the kill at frame $frame (log: $work/kill.log)"
+      trap - EXIT
+      continue
+    fi
+    { grep '^now ' "$script" || true; echo 'wait 5'; } >"$work/start.play"
+    killed=$("$driver" --data "$data" "$work/start.play" 2>"$work/start.log" >/dev/null && records "$data" /dev/null)
+    if grep -q 'cannot be read from' "$work/start.log"; then
+      fault "$moment: a record did not load after the kill at frame $frame:"
+      grep 'cannot be read from' "$work/start.log" >&2
+    fi
+    total=$((total + 1))
+    outcome=$(compare "$before" "$after" "$killed")
+    isShown=$(jq -r --arg shown "$shown" '.elements | index($shown) != null' <<<"$seen")
+    case $outcome in
+      kept) kept=$((kept + 1)) kept_here=$((kept_here + 1)) ;;
+      none)
+        [[ $isShown == false ]] || fault "$moment: lost after the kill at frame $frame, though $shown was up"
+        [[ $moment != purchase ]] || fault "$moment: a paid purchase was not delivered after the kill at frame $frame"
+        ;;
+      *)
+        outcome="torn: $outcome"
+        fault "$moment: after the kill at frame $frame the files hold neither the state before nor after: ${outcome#torn: }"
+        ;;
+    esac
+    level=$(jq '.UserData.CurrentLevel // 1' <<<"$killed")
+    ((level >= $(jq '.UserData.CurrentLevel // 1' <<<"$before"))) ||
+      fault "$moment: the ladder went back to $level after the kill at frame $frame"
+    line+=" $frame ${outcome%%:*}"
+    [[ $isShown == false ]] || line+=" (shown)"
+  done
+  echo "$line; kept $kept_here of ${#frames[@]}"
+done
+echo "kills: $total at the moments, $kept of them kept all"
+
+# The random kills.
+data="$work/random"
 mkdir -p "$data"
 last_level=12
 RANDOM=7
 # Start past the tutorials, where the home page, the shop and the features are open to random play.
 "$driver" --data "$data" <<<"record UserData {\"CurrentLevel\":$last_level}" >/dev/null 2>&1
-
+first_level=$last_level
 for ((kill = 1; kill <= count; kill++)); do
   printf 'monkey %d.%02d\nkill\n' $((RANDOM % 90)) $((RANDOM % 100)) >"$work/run.play"
   "$driver" --data "$data" --seed "$kill" "$work/run.play" >/dev/null 2>"$work/log" ||
     { echo "kills: run $kill failed (log kept in $work/log)" >&2; trap - EXIT; exit 1; }
   if grep -q 'cannot be read from' "$work/log"; then
-    echo "kills: a record did not load after kill $((kill - 1)):" >&2
+    fault "a record did not load after random kill $((kill - 1)):"
     grep 'cannot be read from' "$work/log" >&2
-    exit 1
   fi
   record=$("$driver" --data "$data" --seed "$kill" <<<'print record UserData' 2>"$work/log")
   level=$(jq '.CurrentLevel // 1' <<<"$record")
-  ((level >= last_level)) || { echo "kills: the ladder went back from $last_level to $level at kill $kill" >&2; exit 1; }
+  ((level >= last_level)) || fault "the ladder went back from $last_level to $level at random kill $kill"
   last_level=$level
 done
-echo "kills: $count kills, the ladder reached level $last_level, every start loaded"
+echo "kills: $count at random, the ladder went from level $first_level to $last_level, every start loaded"
+((faults == 0)) || { echo "kills: $faults faults" >&2; exit 1; }
