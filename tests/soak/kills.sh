@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# kills.sh DRIVER COUNT [FRAMES...]
-# Ends the game as a crash would, on purpose at the moments that matter and COUNT times more at random.
+# kills.sh DRIVER COUNT [FRAMES...|none]
+# Ends the game as a crash would, on purpose at the moments that matter and COUNT times more at random. "none" leaves
+# out the moments.
 #
 # Each script of moments/ plays up to one thing that the player is given (a win, a claim, a spin, a purchase), and is
 # killed FRAMES frames after the game did it (0 1 2 5 30 by default), each time on new player files. What that thing
@@ -10,12 +11,14 @@
 # again. The ladder level never goes back.
 #
 # The random kills follow, on one set of player files: random play, which wins levels, for a random stretch, then a
-# kill. Every next start must load, and the ladder level must never go back.
+# kill, every other time a few frames after a win. Every next start must load, and the ladder level must never go
+# back.
 set -euo pipefail
 driver=$1 count=$2
 shift 2
 frames=("$@")
 ((${#frames[@]})) || frames=(0 1 2 5 30)
+[[ ${frames[*]} != none ]] || frames=()
 cd "$(dirname "$0")"
 export TZ=UTC
 work=$(mktemp -d)
@@ -31,16 +34,26 @@ records() {
     jq -cs --args '[$ARGS.positional, .] | transpose | map({key: .[0], value: .[1]}) | from_entries' "${kinds[@]}"
 }
 
-# compare BEFORE AFTER KILLED: "kept", "none", or what else the killed files hold, of what the moment changed.
+# compare BEFORE AFTER KILLED: of what the moment changed, "kept" all, "none", or "torn" or "twice" (more than it
+# gave) with what was kept, lost and else.
 compare() {
   jq -rn --argjson b "$1" --argjson a "$2" --argjson k "$3" '
-    [[$b, $a][] | paths(scalars)] | unique | map(select(. as $p | ($b | getpath($p)) != ($a | getpath($p)))) |
+    def at($p): [$b, $a, $k] | map(getpath($p));
+    def name: map(tostring) | join("/");
+    def some: if length > 4 then .[:4] + ["..."] else . end | join(", ");
+    [[$b, $a][] | paths(scalars)] | unique | map(select(at(.) | .[0] != .[1])) |
     if length == 0 then "unchanged"
-    elif all(. as $p | ($k | getpath($p)) == ($a | getpath($p))) then "kept"
-    elif all(. as $p | ($k | getpath($p)) == ($b | getpath($p))) then "none"
-    else map(select(. as $p | ($k | getpath($p)) != ($a | getpath($p))) | . as $p |
-        "\(map(tostring) | join("/")) \($b | getpath($p)) then \($a | getpath($p)), but \($k | getpath($p))")
-      | .[:6] | join("; ")
+    elif all(at(.) | .[2] == .[1]) then "kept"
+    elif all(at(.) | .[2] == .[0]) then "none"
+    else
+      (map(select(at(.) | .[2] == .[1]) | name)) as $kept |
+      (map(select(at(.) | .[2] == .[0]) | name)) as $lost |
+      (map(select(at(.) | .[2] != .[0] and .[2] != .[1]) | . as $p | at($p) |
+        "\($p | name) \(.[0]) then \(.[1]), but \(.[2])")) as $other |
+      (if any(.[]; at(.) | all(type == "number") and .[1] > .[0] and .[2] > .[1]) then "twice" else "torn" end) + ": " +
+      ([if ($kept | length) > 0 then "kept \($kept | some)" else empty end,
+        if ($lost | length) > 0 then "lost \($lost | some)" else empty end,
+        if ($other | length) > 0 then "neither: \($other | some)" else empty end] | join("; "))
     end'
 }
 
@@ -50,7 +63,8 @@ fault() {
 }
 
 total=0 kept=0
-for script in moments/*.play; do
+((${#frames[@]})) && scripts=(moments/*.play) || scripts=()
+for script in "${scripts[@]}"; do
   moment=$(basename "$script" .play)
   shown=$(sed -n 's/^# shown: //p' "$script")
   grep -v '^kill after ' "$script" >"$work/whole.play"
@@ -86,9 +100,9 @@ for script in moments/*.play; do
         [[ $isShown == false ]] || fault "$moment: lost after the kill at frame $frame, though $shown was up"
         [[ $moment != purchase ]] || fault "$moment: a paid purchase was not delivered after the kill at frame $frame"
         ;;
+      twice:*) fault "$moment: granted twice after the kill at frame $frame: ${outcome#twice: }" ;;
       *)
-        outcome="torn: $outcome"
-        fault "$moment: after the kill at frame $frame the files hold neither the state before nor after: ${outcome#torn: }"
+        fault "$moment: after the kill at frame $frame the files hold part of it: ${outcome#torn: }"
         ;;
     esac
     level=$(jq '.UserData.CurrentLevel // 1' <<<"$killed")
@@ -99,28 +113,32 @@ for script in moments/*.play; do
   done
   echo "$line; kept $kept_here of ${#frames[@]}"
 done
-echo "kills: $total at the moments, $kept of them kept all"
+((total == 0)) || echo "kills: $total at the moments, $kept of them kept all"
 
-# The random kills.
+# The random kills. Every other one comes a random number of frames after a win, if random play wins in its stretch.
 data="$work/random"
 mkdir -p "$data"
 last_level=12
 RANDOM=7
 # Start past the tutorials, where the home page, the shop and the features are open to random play.
 "$driver" --data "$data" <<<"record UserData {\"CurrentLevel\":$last_level}" >/dev/null 2>&1
-first_level=$last_level
+first_level=$last_level after_win=0
 for ((kill = 1; kill <= count; kill++)); do
-  printf 'monkey %d.%02d\nkill\n' $((RANDOM % 90)) $((RANDOM % 100)) >"$work/run.play"
-  "$driver" --data "$data" --seed "$kill" "$work/run.play" >/dev/null 2>"$work/log" ||
+  : >"$work/run.play"
+  ((kill % 2)) || echo "kill after win $((RANDOM % 31))" >>"$work/run.play"
+  printf 'monkey %d.%02d\nkill\n' $((RANDOM % 180)) $((RANDOM % 100)) >>"$work/run.play"
+  seen=$("$driver" --data "$data" --seed "$kill" "$work/run.play" 2>"$work/log") ||
     { echo "kills: run $kill failed (log kept in $work/log)" >&2; trap - EXIT; exit 1; }
+  [[ -z $seen ]] || after_win=$((after_win + 1))
+  record=$("$driver" --data "$data" --seed "$kill" <<<'wait 1
+print record UserData' 2>"$work/log")
   if grep -q 'cannot be read from' "$work/log"; then
-    fault "a record did not load after random kill $((kill - 1)):"
+    fault "a record did not load after random kill $kill:"
     grep 'cannot be read from' "$work/log" >&2
   fi
-  record=$("$driver" --data "$data" --seed "$kill" <<<'print record UserData' 2>"$work/log")
   level=$(jq '.CurrentLevel // 1' <<<"$record")
   ((level >= last_level)) || fault "the ladder went back from $last_level to $level at random kill $kill"
   last_level=$level
 done
-echo "kills: $count at random, the ladder went from level $first_level to $last_level, every start loaded"
+echo "kills: $count at random, $after_win of them after a win; the ladder went from level $first_level to $last_level"
 ((faults == 0)) || { echo "kills: $faults faults" >&2; exit 1; }

@@ -5,8 +5,8 @@
 # in the daily challenge, with an inventory that can pay; random play follows the stored solutions of most boards, and
 # so wins levels and meets what they unlock. Each seed plays in three runs on the same player files: the first ends
 # with a restart, the second with a kill, and the third must load what the others left. After every run the saved
-# inventory holds no negative amount and the ladder level never went back. Each seed's reach is printed, and at the
-# end the features that no seed met.
+# inventory holds no negative amount and the ladder level never went back. Each seed's reach is printed; all seeds
+# together must win a level and meet every feature.
 set -euo pipefail
 driver=$1 minutes=$2 seeds=$3
 export TZ=UTC
@@ -86,7 +86,12 @@ for ((seed = 1; seed <= seeds; seed++)); do
     "soak: seed \($seed): \($when), from \($start) to level \($level): \(map(.won) | add) levels won, " +
     "\(map(.purchases) | add) purchases, \($pages | length) pages; met \($met | join(", "))"' "$work/reach-$seed"
 done
-jq -rs --argjson features "$features" '
+# The reach of all seeds together: a level won and every feature met.
+reach=$(jq -rs --argjson features "$features" '
   (map(.pages) | add | unique) as $pages |
-  [$features | to_entries[] | select(all(.value[]; . as $page | $pages | index($page) | not)) | .key] |
-  "soak: met by no seed: \(if length == 0 then "none" else join(", ") end)"' "$work"/reach-*
+  [$features | to_entries[] | select(all(.value[]; . as $page | $pages | index($page) | not)) | .key] as $unmet |
+  "\(map(.won) | add) \($unmet | join(", "))"' "$work"/reach-*)
+read -r won unmet <<<"$reach"
+echo "soak: $won levels won in all; met by no seed: ${unmet:-none}"
+((won > 0)) || { echo "soak: random play won no level" >&2; exit 1; }
+[[ -z $unmet ]] || { echo "soak: random play met no $unmet" >&2; exit 1; }
