@@ -19,7 +19,9 @@ namespace qf::drive {
 namespace {
 
 /// Ends the process in the input phase of a later frame, which is as soon as the frame that it counts from has done
-/// all of its work, end-of-frame tasks included. Frame 0 is the one in which the moment came.
+/// all of its work, end-of-frame tasks included. Frame 0 is the one in which the moment came; for a moment in the
+/// services' answers, which come before a frame's own work, it is the frame before them, so that 0 kills straight
+/// after the answer.
 class KillSwitch final : public System, public Object {
  public:
   KillSwitch() : System(Phase::Input) {}
