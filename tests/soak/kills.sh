@@ -14,7 +14,7 @@
 # kill, every other time a few frames after a win. Every next start must load, and the ladder level must never go
 # back.
 set -euo pipefail
-driver=$1 count=$2
+driver=$(realpath "$1") count=$2
 shift 2
 frames=("$@")
 ((${#frames[@]})) || frames=(0 1 2 5 30)
@@ -69,42 +69,54 @@ for script in "${scripts[@]}"; do
   shown=$(sed -n 's/^# shown: //p' "$script")
   grep -v '^kill after ' "$script" >"$work/whole.play"
   sed '/^kill after /,$d' "$script" >"$work/before.play"
-  mkdir -p "$work/$moment-before" "$work/$moment-after"
+  mkdir -p "$work/$moment-before" "$work/$moment-whole"
   before=$(records "$work/$moment-before" "$work/before.play")
-  after=$(records "$work/$moment-after" "$work/whole.play")
-  [[ $(compare "$before" "$after" "$after") == kept ]] ||
+  whole=$(records "$work/$moment-whole" "$work/whole.play")
+  [[ $(compare "$before" "$whole" "$whole") == kept ]] ||
     { fault "$moment: the script changes nothing on disk (log: $work/log)"; trap - EXIT; continue; }
   line="kills: $moment:" kept_here=0
   for frame in "${frames[@]}"; do
+    # What the game had saved by that frame, its writes finished; and what a kill there leaves.
     data="$work/$moment-$frame"
-    mkdir -p "$data"
+    mkdir -p "$data-saved" "$data"
+    sed "s/^kill after \(.*\) FRAMES$/kill after \1 $frame saved/" "$script" >"$work/kill.play"
+    "$driver" --data "$data-saved" "$work/kill.play" >/dev/null 2>>"$work/log"
+    after=$(records "$data-saved" /dev/null)
     sed "s/^kill after \(.*\) FRAMES$/kill after \1 $frame/" "$script" >"$work/kill.play"
     seen=$("$driver" --data "$data" "$work/kill.play" 2>"$work/kill.log" | tail -1)
-    if ! jq -e .killed <<<"$seen" >/dev/null 2>&1; then
+    if [[ $seen != '{"elements":'*'"killed":'* ]]; then
       fault "$moment: the run ended before the kill at frame $frame (log: $work/kill.log)"
       trap - EXIT
       continue
     fi
+    killed=$(records "$data" /dev/null)
+    # The next start, on a copy, so that what it saves does not blur what the kill left.
+    cp -a "$data" "$data-started"
     { grep '^now ' "$script" || true; echo 'wait 5'; } >"$work/start.play"
-    killed=$("$driver" --data "$data" "$work/start.play" 2>"$work/start.log" >/dev/null && records "$data" /dev/null)
+    "$driver" --data "$data-started" "$work/start.play" >/dev/null 2>"$work/start.log" ||
+      fault "$moment: the game did not start after the kill at frame $frame (log: $work/start.log)"
     if grep -q 'cannot be read from' "$work/start.log"; then
       fault "$moment: a record did not load after the kill at frame $frame:"
       grep 'cannot be read from' "$work/start.log" >&2
     fi
     total=$((total + 1))
     outcome=$(compare "$before" "$after" "$killed")
-    isShown=$(jq -r --arg shown "$shown" '.elements | index($shown) != null' <<<"$seen")
+    isShown=$(jq -r --arg shown "$shown" 'any(.elements[]; . == $shown)' <<<"$seen")
     case $outcome in
-      kept) kept=$((kept + 1)) kept_here=$((kept_here + 1)) ;;
-      none)
-        [[ $isShown == false ]] || fault "$moment: lost after the kill at frame $frame, though $shown was up"
-        [[ $moment != purchase ]] || fault "$moment: a paid purchase was not delivered after the kill at frame $frame"
-        ;;
-      twice:*) fault "$moment: granted twice after the kill at frame $frame: ${outcome#twice: }" ;;
-      *)
-        fault "$moment: after the kill at frame $frame the files hold part of it: ${outcome#torn: }"
-        ;;
+      kept | unchanged) kept=$((kept + 1)) kept_here=$((kept_here + 1)) ;;
+      none) [[ $isShown == false ]] || fault "$moment: lost after the kill at frame $frame, though $shown was up" ;;
+      *) fault "$moment: after the kill at frame $frame the files hold part of it: ${outcome#torn: }" ;;
     esac
+    # A purchase is paid: the next start delivers what the kill lost, and no more.
+    if grep -q '^# delivered again' "$script"; then
+      delivered=$(compare "$before" "$whole" "$(records "$data-started" /dev/null)")
+      case $delivered in
+        kept) ;;
+        twice:*) fault "$moment: delivered twice after the kill at frame $frame: ${delivered#twice: }" ;;
+        *) fault "$moment: not delivered whole after the kill at frame $frame: $delivered" ;;
+      esac
+      outcome+=", then ${delivered%%:*}"
+    fi
     level=$(jq '.UserData.CurrentLevel // 1' <<<"$killed")
     ((level >= $(jq '.UserData.CurrentLevel // 1' <<<"$before"))) ||
       fault "$moment: the ladder went back to $level after the kill at frame $frame"

@@ -14,6 +14,7 @@
 #include "foundation/bus/event_bus.h"
 #include "foundation/records/data_type.h"
 #include "foundation/records/enum_names.h"
+#include "platform/platform.h"
 
 namespace qf::drive {
 namespace {
@@ -26,10 +27,11 @@ class KillSwitch final : public System, public Object {
  public:
   KillSwitch() : System(Phase::Input) {}
 
-  void Arm(std::string moment, std::int64_t frames, std::optional<DataType> saved) {
+  void Arm(std::string moment, std::int64_t frames, std::optional<DataType> saved, bool finishesWrites) {
     if (moment_) throw Failure("a kill is already planned in this run");
     moment_ = std::move(moment);
     frames_ = frames;
+    finishesWrites_ = finishesWrites;
     const auto came = [this] {
       if (!cameAt_) cameAt_ = Time::FrameCount();
     };
@@ -51,16 +53,19 @@ class KillSwitch final : public System, public Object {
     if (!cameAt_ || Time::FrameCount() - *cameAt_ <= frames_) return;
     // The script learns what the player saw at the end: whether the page that shows the moment was up.
     Driver::Print(nlohmann::json{{"killed", *moment_}, {"frames", frames_}, {"elements", ShownElements()}}.dump());
+    if (finishesWrites_) platform::Platform::Current().FlushWrites();
     _exit(0);
   }
 
  private:
   std::optional<std::string> moment_;
   std::int64_t frames_ = 0;
+  bool finishesWrites_ = false;
   std::optional<std::int64_t> cameAt_;
 };
 
-// kill after win|purchase|grant|save KIND FRAMES
+// kill after win|purchase|grant|save KIND FRAMES [saved]: with "saved", the writes asked for by then are finished
+// first, which shows what a kill at that frame ought to leave.
 const Command kKillAfter("kill after", [](Driver& driver, Arguments& arguments) {
   std::string moment = arguments.Word();
   std::optional<DataType> saved;
@@ -74,8 +79,9 @@ const Command kKillAfter("kill after", [](Driver& driver, Arguments& arguments) 
   }
   const double frames = arguments.Number();
   if (frames < 0 || frames != std::floor(frames)) throw Failure("the frames are a whole number, 0 or more");
+  const bool finishesWrites = arguments.Accept("saved");
   driver.Game();
-  Singleton<KillSwitch>().Arm(std::move(moment), static_cast<std::int64_t>(frames), saved);
+  Singleton<KillSwitch>().Arm(std::move(moment), static_cast<std::int64_t>(frames), saved, finishesWrites);
 });
 
 }  // namespace
