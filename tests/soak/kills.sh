@@ -4,11 +4,11 @@
 # out the moments.
 #
 # Each script of moments/ plays up to one thing that the player is given (a win, a claim, a spin, a purchase), and is
-# killed FRAMES frames after the game did it (0 1 2 5 30 by default), each time on new player files. What that thing
-# changes on disk is learnt from two runs without a kill: the records just before it and just after it. After each kill
-# the next start must load, and then hold all of that change or none of it, never a part; all of it when the page that
-# shows it (a script's "shown:" line) was up at the kill; and all of it, once, for a purchase, which the store delivers
-# again. The ladder level never goes back.
+# killed FRAMES frames after the game did it (0 1 2 5 30 by default), each time on new player files. The records just
+# before it come from a run that stops there, and what the game had saved by each frame from a run that finishes its
+# writes at that frame instead of dying. What a kill leaves must hold all of that change or none of it, never a part,
+# and all of it when the page that shows it (a script's "shown:" line) was up at the kill. The next start must load;
+# after it a purchase, which the store delivers again, is held exactly once. The ladder level never goes back.
 #
 # The random kills follow, on one set of player files: random play, which wins levels, for a random stretch, then a
 # kill, every other time a few frames after a win. Every next start must load, and the ladder level must never go
