@@ -41,7 +41,8 @@ compare() {
     def at($p): [$b, $a, $k] | map(getpath($p));
     def name: map(tostring) | join("/");
     def some: if length > 4 then .[:4] + ["..."] else . end | join(", ");
-    [[$b, $a][] | paths(scalars)] | unique | map(select(at(.) | .[0] != .[1])) |
+    # Values that were there before first: a field new to the file says less than one that changed.
+    [[$b, $a][] | paths(scalars)] | unique | map(select(at(.) | .[0] != .[1])) | sort_by(at(.)[0] == null) |
     if length == 0 then "unchanged"
     elif all(at(.) | .[2] == .[1]) then "kept"
     elif all(at(.) | .[2] == .[0]) then "none"
