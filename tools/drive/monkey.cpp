@@ -19,7 +19,6 @@
 #include "gameplay/board/level.h"
 #include "gameplay/board/screw.h"
 #include "gameplay/control/game_manager.h"
-#include "gameplay/control/level_ctrl.h"
 #include "gameplay/input/input_ctrl.h"
 #include "gameplay/modes/game_mode.h"
 #include "gameplay/modes/game_mode_ctrl.h"
@@ -48,7 +47,7 @@ constexpr float kTypeChance = 0.02f;
 constexpr float kDoubleTapChance = 0.08f;
 // Against the buttons around the board.
 constexpr float kHoleChance = 0.88f;
-// A board is played by its stored solution this often; the others are played at random.
+// A level is played by its stored solutions this often; the others are played at random.
 constexpr float kFollowChance = 0.8f;
 // While one is followed, the next action is its next move this often, and a random one otherwise, which may lead it
 // astray.
@@ -144,7 +143,7 @@ bool MakeMove(levels::Table& table, const levels::Move& move) {
 }
 
 /// The stored solution of one step, followed move by move between random touches.
-struct Script {
+struct FollowedStep {
   Handle<gameplay::Level> board;
   int step = 0;
   levels::Solution moves;
@@ -179,7 +178,7 @@ class Monkey : public Object {
   bool Act() {
     std::vector<Vec2> buttons = LiveButtons();
     std::vector<Vec2> holes = LiveHoles();
-    if (!holes.empty() && FollowScript()) return true;
+    if (!holes.empty() && FollowStoredMove()) return true;
     if (random_.Chance(kFaultChance)) {
       StartFault();
     } else if (random_.Chance(kDragChance)) {
@@ -199,24 +198,24 @@ class Monkey : public Object {
   }
 
   /// Makes the next stored move of the step, if it is followed. False when it makes none.
-  bool FollowScript() {
+  bool FollowStoredMove() {
     gameplay::Level* board = BoardInPlay();
     GameManager& game = *GameManager::Instance();
-    if (board != script_.board.Get() || game.CurrentStep() != script_.step) {
+    if (board != step_.board.Get() || game.CurrentStep() != step_.step) {
       // A level's second step is played as its first was, so that a followed level can be won.
-      const bool isSameLevel = game.CurrentStep() > 1 && script_.step == game.CurrentStep() - 1;
-      const bool isFollowed = isSameLevel ? script_.isFollowed : random_.Chance(kFollowChance);
-      script_ = {board, game.CurrentStep(), StoredSolution(), 0, isFollowed};
+      const bool isSameLevel = game.CurrentStep() > 1 && step_.step == game.CurrentStep() - 1;
+      const bool isFollowed = isSameLevel ? step_.isFollowed : random_.Chance(kFollowChance);
+      step_ = {board, game.CurrentStep(), StoredSolution(), 0, isFollowed};
     }
     // A tutorial leads the hand its own way.
-    if (game.InputCtrl().TargetHole()) script_.isFollowed = false;
-    if (!script_.isFollowed || script_.next >= script_.moves.size() || !random_.Chance(kMoveChance)) return false;
+    if (game.InputCtrl().TargetHole()) step_.isFollowed = false;
+    if (!step_.isFollowed || step_.next >= step_.moves.size() || !random_.Chance(kMoveChance)) return false;
     game.InputCtrl().ReleaseFocusScrew();
     MonkeyTable table(driver_, *board);
-    const bool isMade = MakeMove(table, script_.moves[script_.next]);
+    const bool isMade = MakeMove(table, step_.moves[step_.next]);
     // Once a move cannot be made, random touches have led the board elsewhere.
-    if (!isMade) script_.isFollowed = false;
-    ++script_.next;
+    if (!isMade) step_.isFollowed = false;
+    ++step_.next;
     return true;
   }
 
@@ -256,7 +255,7 @@ class Monkey : public Object {
 
   Driver& driver_;
   Random random_;
-  Script script_;
+  FollowedStep step_;
   std::optional<Fault> fault_;
   double faultEnd_ = 0;
 };
