@@ -1,0 +1,88 @@
+// A crash at a chosen moment: some frames after the game won, granted, saved or sold something.
+#include <unistd.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/driver.h"
+#include "drive/screen.h"
+#include "engine/core/singleton.h"
+#include "engine/core/time.h"
+#include "foundation/bus/event_bus.h"
+#include "foundation/records/data_type.h"
+#include "foundation/records/enum_names.h"
+#include "platform/platform.h"
+
+namespace qf::drive {
+namespace {
+
+/// Ends the process in the input phase of a later frame, which is as soon as the frame that it counts from has done
+/// all of its work, end-of-frame tasks included. Frame 0 is the one in which the moment came; for a moment in the
+/// services' answers, which come before a frame's own work, it is the frame before them, so that 0 kills straight
+/// after the answer.
+class KillSwitch final : public System, public Object {
+ public:
+  KillSwitch() : System(Phase::Input) {}
+
+  void Arm(std::string moment, std::int64_t frames, std::optional<DataType> saved, bool finishesWrites) {
+    if (moment_) throw Failure("a kill is already planned in this run");
+    moment_ = std::move(moment);
+    frames_ = frames;
+    finishesWrites_ = finishesWrites;
+    const auto came = [this] {
+      if (!cameAt_) cameAt_ = Time::FrameCount();
+    };
+    if (*moment_ == "win") {
+      Listen<ListenType::WinDefaultMode>(this, came);
+      Listen<ListenType::WinDailyChallengetMode>(this, came);
+    } else if (*moment_ == "purchase") {
+      Listen<ListenType::PurchaseIAPSuccess>(this, came);
+    } else if (*moment_ == "grant") {
+      Listen<ListenType::UpdateItemData>(this, came);
+    } else if (saved) {
+      Listen<ListenType::SaveData>(this, [came, saved](DataType type) {
+        if (type == *saved) came();
+      });
+    }
+  }
+
+  void Tick() override {
+    if (!cameAt_ || Time::FrameCount() - *cameAt_ <= frames_) return;
+    // The script learns what the player saw at the end: whether the page that shows the moment was up.
+    Driver::Print(nlohmann::json{{"killed", *moment_}, {"frames", frames_}, {"elements", ShownElements()}}.dump());
+    if (finishesWrites_) platform::Platform::Current().FlushWrites();
+    _exit(0);
+  }
+
+ private:
+  std::optional<std::string> moment_;
+  std::int64_t frames_ = 0;
+  bool finishesWrites_ = false;
+  std::optional<std::int64_t> cameAt_;
+};
+
+// kill after win|purchase|grant|save KIND FRAMES [saved]: with "saved", the writes asked for by then are finished
+// first, which shows what a kill at that frame ought to leave.
+const Command kKillAfter("kill after", [](Driver& driver, Arguments& arguments) {
+  std::string moment = arguments.Word();
+  std::optional<DataType> saved;
+  if (moment == "save") {
+    const std::string kind = arguments.Word();
+    saved = EnumFromName<DataType>(kind);
+    if (!saved) throw Failure("there is no record " + kind);
+    moment += " " + kind;
+  } else if (moment != "win" && moment != "purchase" && moment != "grant") {
+    throw Failure("a kill comes after win, purchase, grant or save KIND");
+  }
+  const double frames = arguments.Number();
+  if (frames < 0 || frames != std::floor(frames)) throw Failure("the frames are a whole number, 0 or more");
+  const bool finishesWrites = arguments.Accept("saved");
+  driver.Game();
+  Singleton<KillSwitch>().Arm(std::move(moment), static_cast<std::int64_t>(frames), saved, finishesWrites);
+});
+
+}  // namespace
+}  // namespace qf::drive
