@@ -13,8 +13,6 @@ class LevelPopup : public ui::BasePopup {
  protected:
   void Update() override;
 
-  // Neither hidden nor on its way out.
-  bool IsOpen() const { return !IsHide() && !IsHiding(); }
   void HideAndResume();
   // For the time that the way home takes, after which the popup is hidden.
   void IgnoreTaps() { Group().SetInteractable(false); }

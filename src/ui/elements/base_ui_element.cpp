@@ -34,6 +34,7 @@ void BaseUIElement::Show(const std::any& data) {
   SetActive(true);
   SetActiveCanvasGroup(&Group(), true);
   PlayShowAnimation();
+  TellManager();
   OnShow(data);
 }
 
@@ -41,6 +42,7 @@ void BaseUIElement::Hide() {
   Init();
   if (std::exchange(isHiding_, true)) return;
   Group().SetInteractable(false);
+  TellManager();
   OnHide();
   if (!isHiding_) return;  // The hook has shown it again.
   StopAnimation();
@@ -60,6 +62,10 @@ void BaseUIElement::FinishHide() {
 
 bool BaseUIElement::IsAtRest() const {
   return !isHide_ && !isHiding_ && GetNode().IsActive() && Group().BlocksTouches() && !IsAnimating();
+}
+
+void BaseUIElement::TellManager() const {
+  if (BaseUIManager::HasInstance()) BaseUIManager::Instance()->NoteOpenOrClose(*this);
 }
 
 void BaseUIElement::StopAnimation() { tween::Kill(this, kTransition); }

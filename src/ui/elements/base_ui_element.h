@@ -35,6 +35,8 @@ class BaseUIElement : public OruBehaviour {
   // False until the hide animation has ended.
   bool IsHide() const { return isHide_; }
   bool IsHiding() const { return isHiding_; }
+  // Neither hidden nor on its way out.
+  bool IsOpen() const { return !isHide_ && !isHiding_; }
   // Shown, taking touches, and neither coming nor going.
   bool IsAtRest() const;
 
@@ -89,6 +91,8 @@ class BaseUIElement : public OruBehaviour {
   virtual void RunHideCallbacks();
 
  private:
+  void TellManager() const;
+
   bool isInited_ = false;
   bool isHide_ = false;
   bool isHiding_ = false;
