@@ -20,8 +20,6 @@
 #include "gameplay/modes/level_play_time.h"
 #include "gameplay/tutorial/tutorial_ctrl.h"
 #include "gameplay/win_streak/win_streak_ctrl.h"
-#include "platform/lifecycle.h"
-#include "platform/platform.h"
 #include "services/backend/backend_manager.h"
 #include "services/social/native_rating.h"
 
@@ -87,7 +85,6 @@ void GameManager::Start() {
   Listen<ListenType::StartGame>(this, &GameManager::StartGame);
   Listen<ListenType::CountTime>(this, &GameManager::CountTime);
   pages::FollowCover(*this, [this] { UpdateCover(); });
-  platform::Platform::Current().Lifecycle().PauseChanged.Connect(this, [this](bool) { UpdateCover(); });
 }
 
 void GameManager::Update() {
@@ -219,9 +216,9 @@ void GameManager::SetPauseGame(bool isPaused) {
 }
 
 // A popup over the board pauses it whether or not its opener said so, and a resume from one of two stacked popups
-// waits for the other.
+// waits for the other. A full-screen advert needs nothing of this: the app is paused while it shows.
 void GameManager::UpdateCover() {
-  isCovered_ = pages::IsBoardCovered() || platform::Platform::Current().Lifecycle().IsPaused();
+  isCovered_ = pages::IsBoardCovered();
   if (IsStepOpen() && IsPaused() != (isPauseAsked_ || isCovered_)) ApplyPause();
 }
 
