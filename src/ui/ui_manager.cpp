@@ -97,7 +97,7 @@ void BaseUIManager::HideElementUI(const BaseUIElement& element) {
 bool BaseUIManager::IsCovered() const {
   for (const auto& child : LayerOf(UIType::Popup).container->Children()) {
     const auto* element = child->Get<BaseUIElement>();
-    if (element && element->IsOpen() && !child->IsDoomed()) return true;
+    if (element && element->IsOpen() && child->IsActive() && !child->IsDoomed()) return true;
   }
   return std::ranges::any_of(coverHolders_, &ObjectId::IsAlive);
 }

@@ -49,7 +49,7 @@ class GameManager : public SingletonBehaviour<GameManager>, public BoardHost, pu
   // The step timer
 
   bool IsCountTime() const override { return clock_.IsCounting(); }
-  // Asked for on the bus, or forced by a cover: a popup, an advert or the like over the board.
+  // Asked for on the bus, or forced by a cover: a popup or the like over the board.
   bool IsPaused() const { return clock_.IsPaused(); }
   // Whole seconds left.
   int GetTime() const;
