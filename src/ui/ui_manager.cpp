@@ -94,6 +94,24 @@ void BaseUIManager::HideElementUI(const BaseUIElement& element) {
   Remove(LayerOf(kind), element.ClassName());
 }
 
+bool BaseUIManager::IsCovered() const {
+  for (const auto& child : LayerOf(UIType::Popup).container->Children()) {
+    const auto* element = child->Get<BaseUIElement>();
+    if (element && element->IsOpen() && child->IsActive() && !child->IsDoomed()) return true;
+  }
+  return std::ranges::any_of(coverHolders_, &ObjectId::IsAlive);
+}
+
+void BaseUIManager::HoldCover(const Object& holder, bool isHeld) {
+  std::erase_if(coverHolders_, [&](ObjectId id) { return !id.IsAlive() || id == holder.GetObjectId(); });
+  if (isHeld) coverHolders_.push_back(holder.GetObjectId());
+  CoverChanged();
+}
+
+void BaseUIManager::NoteOpenOrClose(const BaseUIElement& element) {
+  if (element.GetNode().Parent() == LayerOf(UIType::Popup).container.Get()) CoverChanged();
+}
+
 std::vector<BaseUIElement*> BaseUIManager::Elements() const {
   std::vector<BaseUIElement*> elements;
   const auto collect = [&](const Node& container) {

@@ -6,6 +6,7 @@
 #include "gameplay/boosters/booster_ctrl.h"
 #include "gameplay/control/level_ctrl.h"
 #include "screens/play_services.h"
+#include "store/offers/offer_popup_data.h"
 #include "support/game_test.h"
 #include "ui/ui_manager.h"
 
@@ -90,8 +91,59 @@ TEST_F(LevelPopups, AStrikeIsPaidOnceAndDoesNotReachTheNextBoard) {
 TEST_F(LevelPopups, AStrayResumeDoesNotStartTheClockUnderThePause) {
   Open("PauseGamePopup");
   ResumePlay();
+  EXPECT_FALSE(Game().IsCountTime());
   RunFor(3);
   EXPECT_FALSE(Game().IsCountTime());
+}
+
+// o and c: an offer that says nothing of a pause opens and closes, as the banner's does; p and r: a pause and a resume
+// are asked for, as a tutorial or a popup of its own does.
+TEST_F(LevelPopups, AnOfferStopsTheClockWhileItIsOpenAndLeavesAnyOtherPauseAsItWas) {
+  for (const auto& [events, counts] : {std::pair<std::string_view, bool>{"o", false},
+                                       {"oc", true},
+                                       {"or", false},
+                                       {"orc", true},
+                                       {"poc", false},
+                                       {"pocr", true},
+                                       {"opc", false},
+                                       {"oprc", true}}) {
+    ResumePlay();
+    const int before = Game().GetTime();
+    for (const char event : events) {
+      if (event == 'o') Open("OfferRemoveAdsPopup", store::OfferRemoveAdsPopupData{"banner_close"});
+      if (event == 'c') Ui().GetExist(ui::UIType::Popup, "OfferRemoveAdsPopup")->Hide();
+      if (event == 'p' || event == 'r') Broadcast<ListenType::OnGameTarnwickPaused>(event == 'p');
+    }
+    EXPECT_EQ(Game().IsCountTime(), counts) << events;
+    if (!counts) {
+      EXPECT_EQ(Game().GetTime(), before) << events;
+    }
+    Ui().GetExist(ui::UIType::Popup, "OfferRemoveAdsPopup")->Hide();
+    RunFor(1);
+  }
+}
+
+// The plates' chains and the boosters follow what they hear on the bus, so the pause of a cover is said out loud.
+TEST_F(LevelPopups, TheBoardHearsThePauseOfAnOfferThatSaysNothing) {
+  bool heard = false;
+  Listen<ListenType::OnGameTarnwickPaused>(Game().LevelInstance(), [&heard](bool isPaused) { heard = isPaused; });
+  ui::BaseUIElement& offer = Open("OfferRemoveAdsPopup", store::OfferRemoveAdsPopupData{"banner_close"});
+  EXPECT_TRUE(heard);
+  offer.Hide();
+  RunFor(0.1);
+  EXPECT_FALSE(heard);
+}
+
+TEST_F(LevelPopups, AnOfferOpenWhenTheNextStepStartsHoldsItsClockBack) {
+  Game().LevelCtrl().RetryCurrentStep();
+  ui::BaseUIElement& offer = Open("OfferRemoveAdsPopup", store::OfferRemoveAdsPopupData{"banner_close"});
+  RunFor(5);
+  ASSERT_EQ(Game().LevelCtrl().State(), gameplay::StepState::Playing);
+  EXPECT_FALSE(Game().IsCountTime());
+  const int full = Game().GetTime();
+  offer.Hide();
+  EXPECT_TRUE(RunUntil([] { return Game().IsCountTime(); }));
+  EXPECT_EQ(Game().GetTime(), full);
 }
 
 TEST_F(LevelPopups, APriceThatMakesNoSenseIsNotOffered) {

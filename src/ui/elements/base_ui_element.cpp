@@ -35,6 +35,7 @@ void BaseUIElement::Show(const std::any& data) {
   SetActive(true);
   SetActiveCanvasGroup(&Group(), true);
   PlayShowAnimation();
+  TellManager();
   OnShow(data);
   if (!isHide_ && !isHiding_ && GetUIType() != UIType::Unknow && GetUIType() != UIType::ScrollScreen) HoldUntilSaved();
 }
@@ -65,6 +66,7 @@ void BaseUIElement::Hide() {
   if (std::exchange(isHeld_, false)) reveal_.Cancel();
   if (std::exchange(isHiding_, true)) return;
   Group().SetInteractable(false);
+  TellManager();
   OnHide();
   if (!isHiding_) return;  // The hook has shown it again.
   StopAnimation();
@@ -84,6 +86,10 @@ void BaseUIElement::FinishHide() {
 
 bool BaseUIElement::IsAtRest() const {
   return !isHide_ && !isHiding_ && !isHeld_ && GetNode().IsActive() && Group().BlocksTouches() && !IsAnimating();
+}
+
+void BaseUIElement::TellManager() const {
+  if (BaseUIManager::HasInstance()) BaseUIManager::Instance()->NoteOpenOrClose(*this);
 }
 
 void BaseUIElement::StopAnimation() { tween::Kill(this, kTransition); }

@@ -35,6 +35,8 @@ class BaseUIElement : public OruBehaviour {
   // False until the hide animation has ended.
   bool IsHide() const { return isHide_; }
   bool IsHiding() const { return isHiding_; }
+  // Neither hidden nor on its way out.
+  bool IsOpen() const { return !isHide_ && !isHiding_; }
   // Shown, taking touches, and neither coming nor going. A screen, popup or banner that comes in a frame that saved
   // something is shown only once that is on the disk.
   bool IsAtRest() const;
@@ -91,6 +93,7 @@ class BaseUIElement : public OruBehaviour {
 
  private:
   void HoldUntilSaved();
+  void TellManager() const;
 
   bool isInited_ = false;
   bool isHide_ = false;
