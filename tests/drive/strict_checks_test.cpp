@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -10,6 +11,7 @@
 #include "drive/screen.h"
 #include "engine/core/log.h"
 #include "engine/draw/canvas_group.h"
+#include "engine/scene/scene.h"
 #include "support/temp_folder.h"
 
 namespace qf::drive {
@@ -120,7 +122,12 @@ TEST_F(StrictChecksTest, ATouchThatThePopupWouldDropFails) {
   AtHome(9);
   Play("open popup OfferBundlePacksPopup");
   Play("wait 0.02");
-  PlayFailing("tap OfferBundlePacksPopup/Close", "OfferBundlePacksPopup is still opening");
+  const Vec2 pixel = Scene::Current().CanvasToPixel(OnlyShown("OfferBundlePacksPopup/Close").WorldRect().Center());
+  const std::string at = fmt::format("{} {}", std::lround(pixel.x), std::lround(pixel.y));
+  for (const std::string& line : {std::string("tap OfferBundlePacksPopup/Close"), std::string("tap \"Starter Kit\""),
+                                  "tap " + at, "hold " + at + " 1"}) {
+    PlayFailing(line, "OfferBundlePacksPopup is still opening");
+  }
   Play("until tappable OfferBundlePacksPopup/Close");
   Play("tap OfferBundlePacksPopup/Close");
   PlayFailing("tap OfferBundlePacksPopup/Close", "OfferBundlePacksPopup is closing");

@@ -58,7 +58,11 @@ struct Target {
 
 Vec2 ReadPlace(Driver& driver, Arguments& arguments, Touch touch) {
   driver.Game();
-  return arguments.NextIsNumber() ? ReadPoint(driver, arguments) : Target(arguments).Taking(touch).WorldRect().Center();
+  if (!arguments.NextIsNumber()) return Target(arguments).Taking(touch).WorldRect().Center();
+  // A pixel names no control, but one on an element that would drop the touch is as lost as a named one.
+  const Vec2 point = ReadPoint(driver, arguments);
+  if (std::string refusal = WhyLostAt(point); !refusal.empty()) throw Failure(refusal);
+  return point;
 }
 
 const Command kNow("now", [](Driver& driver, Arguments& arguments) { driver.Options().now = arguments.Word(); });

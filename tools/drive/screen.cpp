@@ -188,6 +188,13 @@ std::string WhyUntouchable(const Node& node, Touch touch) {
   return {};
 }
 
+std::string WhyLostAt(Vec2 point) {
+  const Node* hit = HitTest(point);
+  if (!hit) return {};
+  std::string unsettled = UnsettledElement(*hit);
+  return unsettled.empty() ? unsettled : unsettled + ": a touch now would be lost";
+}
+
 bool IsFullyShown(const Node& node, std::optional<Vec2>& lastPlace) {
   // The pivot, which a node's own pulse or sway leaves where it is, but the scale-in of a panel around it moves.
   const Vec2 place = node.Position();

@@ -37,6 +37,10 @@ enum class Touch { Tap, Hold };
 /// Why such a touch in the middle of this node would not be taken now, or empty when it would.
 std::string WhyUntouchable(const Node& node, Touch touch);
 
+/// Why the UI element under this canvas point would drop a touch there, as while it is still opening; empty when it
+/// would not, and where nothing on the canvas takes the touch, as over the board.
+std::string WhyLostAt(Vec2 point);
+
 /// Neither faded by a group above it nor moving: called once a frame, it is true once the node has been in the same
 /// place for two.
 bool IsFullyShown(const Node& node, std::optional<Vec2>& lastPlace);
