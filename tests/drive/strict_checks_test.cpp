@@ -143,5 +143,14 @@ TEST_F(StrictChecksTest, ATouchOnTheBoardUnderAPopupFails) {
   PlayFailing("hole 0", "PauseGamePopup");
 }
 
+// Solving plays in rehearsals of its own, whose reason would otherwise be lost: a covered board says what covers it.
+TEST_F(StrictChecksTest, SolveFailsOnABoardThatSomethingCovers) {
+  AtHome(9);
+  Play("tap HomeScrollScreen/Play");
+  Play("until tappable IngameScreen/Pause");
+  Play("open screen ProfileScreen");
+  PlayFailing("solve", "would take the touch");
+}
+
 }  // namespace
 }  // namespace qf::drive
