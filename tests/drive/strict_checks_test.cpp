@@ -90,6 +90,16 @@ TEST_F(StrictChecksTest, UntilTappableWaitsUntilTheControlIsFullyShown) {
   EXPECT_EQ(GroupAlpha(OnlyShown("CongratsScreen/Continue")), 1.0f);
 }
 
+// The chest's Claim grows in about its own middle, which stays where it is.
+TEST_F(StrictChecksTest, UntilTappableWaitsUntilTheControlHasGrownIn) {
+  AtHome(9);
+  Play("open popup ClaimProgressionChestRewardPopup");
+  Play("until tappable ClaimProgressionChestRewardPopup/TapToOpen");
+  Play("tap ClaimProgressionChestRewardPopup/TapToOpen");
+  Play("until tappable ClaimProgressionChestRewardPopup/Claim");
+  EXPECT_GE(OnlyShown("ClaimProgressionChestRewardPopup/Claim").WorldScale().x, 1.0f);
+}
+
 TEST_F(StrictChecksTest, ASwitchedOffButtonIsNeverTappable) {
   AtHome(3);
   Play("tap HomeScrollScreen/Profile");

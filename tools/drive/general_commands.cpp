@@ -101,15 +101,15 @@ const Command kUntilText("until text", [](Driver& driver, Arguments& arguments) 
 const Command kUntilTappable("until tappable", [](Driver& driver, Arguments& arguments) {
   const Target target(arguments);
   const Node* last = nullptr;
-  std::optional<Vec2> lastPlace;
+  std::optional<Pose> lastPose;
   std::string refusal;
   const auto isTappable = [&] {
     const auto [node, why] = target.Touchable(Touch::Tap);
     refusal = why;
-    if (node != last) lastPlace.reset();
+    if (node != last) lastPose.reset();
     last = node;
     if (!node) return false;
-    if (!IsFullyShown(*node, lastPlace)) refusal = target.name + " is still fading in or moving";
+    if (!IsFullyShown(*node, lastPose)) refusal = target.name + " is still fading in, moving or growing";
     return refusal.empty();
   };
   try {
