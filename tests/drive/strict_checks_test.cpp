@@ -90,6 +90,17 @@ TEST_F(StrictChecksTest, UntilTappableWaitsUntilTheControlIsFullyShown) {
   EXPECT_EQ(GroupAlpha(OnlyShown("CongratsScreen/Continue")), 1.0f);
 }
 
+// The level's end page is at rest while its buttons fade in, taking touches from the start of the fade.
+TEST_F(StrictChecksTest, UntilTappableWaitsForAFadeInsideAnElementAtRest) {
+  AtHome(3);
+  Play("tap HomeScrollScreen/Play");
+  Play("win");
+  Play("until tappable CongratsScreen/Continue");
+  Play("tap CongratsScreen/Continue");
+  Play("until tappable ProgressionsPopup/Next");
+  EXPECT_EQ(GroupAlpha(OnlyShown("ProgressionsPopup/Next")), 1.0f);
+}
+
 // The chest's Claim grows in about its own middle, which stays where it is.
 TEST_F(StrictChecksTest, UntilTappableWaitsUntilTheControlHasGrownIn) {
   AtHome(9);
