@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -10,6 +11,7 @@
 #include "drive/screen.h"
 #include "engine/core/log.h"
 #include "engine/draw/canvas_group.h"
+#include "engine/scene/scene.h"
 #include "support/temp_folder.h"
 
 namespace qf::drive {
@@ -88,6 +90,27 @@ TEST_F(StrictChecksTest, UntilTappableWaitsUntilTheControlIsFullyShown) {
   EXPECT_EQ(GroupAlpha(OnlyShown("CongratsScreen/Continue")), 1.0f);
 }
 
+// The level's end page is at rest while its buttons fade in, taking touches from the start of the fade.
+TEST_F(StrictChecksTest, UntilTappableWaitsForAFadeInsideAnElementAtRest) {
+  AtHome(3);
+  Play("tap HomeScrollScreen/Play");
+  Play("win");
+  Play("until tappable CongratsScreen/Continue");
+  Play("tap CongratsScreen/Continue");
+  Play("until tappable ProgressionsPopup/Next");
+  EXPECT_EQ(GroupAlpha(OnlyShown("ProgressionsPopup/Next")), 1.0f);
+}
+
+// The chest's Claim grows in about its own middle, which stays where it is.
+TEST_F(StrictChecksTest, UntilTappableWaitsUntilTheControlHasGrownIn) {
+  AtHome(9);
+  Play("open popup ClaimProgressionChestRewardPopup");
+  Play("until tappable ClaimProgressionChestRewardPopup/TapToOpen");
+  Play("tap ClaimProgressionChestRewardPopup/TapToOpen");
+  Play("until tappable ClaimProgressionChestRewardPopup/Claim");
+  EXPECT_GE(OnlyShown("ClaimProgressionChestRewardPopup/Claim").WorldScale().x, 1.0f);
+}
+
 TEST_F(StrictChecksTest, ASwitchedOffButtonIsNeverTappable) {
   AtHome(3);
   Play("tap HomeScrollScreen/Profile");
@@ -120,7 +143,12 @@ TEST_F(StrictChecksTest, ATouchThatThePopupWouldDropFails) {
   AtHome(9);
   Play("open popup OfferBundlePacksPopup");
   Play("wait 0.02");
-  PlayFailing("tap OfferBundlePacksPopup/Close", "OfferBundlePacksPopup is still opening");
+  const Vec2 pixel = Scene::Current().CanvasToPixel(OnlyShown("OfferBundlePacksPopup/Close").WorldRect().Center());
+  const std::string at = fmt::format("{} {}", std::lround(pixel.x), std::lround(pixel.y));
+  for (const std::string& line : {std::string("tap OfferBundlePacksPopup/Close"), std::string("tap \"Starter Kit\""),
+                                  "tap " + at, "hold " + at + " 1"}) {
+    PlayFailing(line, "OfferBundlePacksPopup is still opening");
+  }
   Play("until tappable OfferBundlePacksPopup/Close");
   Play("tap OfferBundlePacksPopup/Close");
   PlayFailing("tap OfferBundlePacksPopup/Close", "OfferBundlePacksPopup is closing");
@@ -134,6 +162,15 @@ TEST_F(StrictChecksTest, ATouchOnTheBoardUnderAPopupFails) {
   Play("tap IngameScreen/Pause");
   Play("until PauseGamePopup");
   PlayFailing("hole 0", "PauseGamePopup");
+}
+
+// Solving plays in rehearsals of its own, whose reason would otherwise be lost: a covered board says what covers it.
+TEST_F(StrictChecksTest, SolveFailsOnABoardThatSomethingCovers) {
+  AtHome(9);
+  Play("tap HomeScrollScreen/Play");
+  Play("until tappable IngameScreen/Pause");
+  Play("open screen ProfileScreen");
+  PlayFailing("solve", "would take the touch");
 }
 
 }  // namespace

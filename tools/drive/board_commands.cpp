@@ -28,14 +28,13 @@ Level* BoardInPlay() {
 
 Vec2 CanvasPointOf(const Hole& hole) { return Camera::MainWorldToCanvas().Point(hole.Position()); }
 
-namespace {
-
-/// Touches a hole, which the board hears only when nothing on the canvas takes the touch first.
 void TapHole(Driver& driver, const Hole& hole) {
   const Vec2 point = CanvasPointOf(hole);
   if (const Node* hit = HitTest(point)) throw Failure(PathFromElement(*hit) + " would take the touch");
   driver.Tap(point);
 }
+
+namespace {
 
 const Command kHole("hole", [](Driver& driver, Arguments& arguments) {
   driver.Game();

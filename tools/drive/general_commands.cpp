@@ -58,7 +58,11 @@ struct Target {
 
 Vec2 ReadPlace(Driver& driver, Arguments& arguments, Touch touch) {
   driver.Game();
-  return arguments.NextIsNumber() ? ReadPoint(driver, arguments) : Target(arguments).Taking(touch).WorldRect().Center();
+  if (!arguments.NextIsNumber()) return Target(arguments).Taking(touch).WorldRect().Center();
+  // A pixel names no control, but one on an element that would drop the touch is as lost as a named one.
+  const Vec2 point = ReadPoint(driver, arguments);
+  if (std::string refusal = WhyLostAt(point); !refusal.empty()) throw Failure(refusal);
+  return point;
 }
 
 const Command kNow("now", [](Driver& driver, Arguments& arguments) { driver.Options().now = arguments.Word(); });
@@ -97,15 +101,15 @@ const Command kUntilText("until text", [](Driver& driver, Arguments& arguments) 
 const Command kUntilTappable("until tappable", [](Driver& driver, Arguments& arguments) {
   const Target target(arguments);
   const Node* last = nullptr;
-  std::optional<Vec2> lastPlace;
+  std::optional<Pose> lastPose;
   std::string refusal;
   const auto isTappable = [&] {
     const auto [node, why] = target.Touchable(Touch::Tap);
     refusal = why;
-    if (node != last) lastPlace.reset();
+    if (node != last) lastPose.reset();
     last = node;
     if (!node) return false;
-    if (!IsFullyShown(*node, lastPlace)) refusal = target.name + " is still fading in or moving";
+    if (!IsFullyShown(*node, lastPose)) refusal = target.name + " is still fading in, moving or growing";
     return refusal.empty();
   };
   try {

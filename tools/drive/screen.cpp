@@ -22,6 +22,8 @@ constexpr float kSmallestScale = 0.01f;
 constexpr float kFullAlpha = 0.999f;
 /// In canvas units: less than a pixel at any window size.
 constexpr float kStillDistance = 0.25f;
+/// A share of its area by which a node may grow in a frame and still be at rest: rounding, no animation.
+constexpr float kStillGrowth = 1e-4f;
 
 bool Touches(const Rect& a, const Rect& b) { return a.Overlaps(b) || b.Contains(a.Center()); }
 
@@ -188,11 +190,20 @@ std::string WhyUntouchable(const Node& node, Touch touch) {
   return {};
 }
 
-bool IsFullyShown(const Node& node, std::optional<Vec2>& lastPlace) {
-  // The pivot, which a node's own pulse or sway leaves where it is, but the scale-in of a panel around it moves.
-  const Vec2 place = node.Position();
-  const bool isStill = lastPlace && Distance(place, *lastPlace) <= kStillDistance;
-  lastPlace = place;
+std::string WhyLostAt(Vec2 point) {
+  const Node* hit = HitTest(point);
+  if (!hit) return {};
+  std::string unsettled = UnsettledElement(*hit);
+  return unsettled.empty() ? unsettled : unsettled + ": a touch now would be lost";
+}
+
+bool IsFullyShown(const Node& node, std::optional<Pose>& last) {
+  // The pivot, which a node's own pulse or sway leaves where it is, but the scale-in of a panel around it moves. A
+  // node that grows is still coming in, even about its own pivot; one that pulses is taken as it shrinks back or rests.
+  const Pose pose{node.Position(), std::abs(node.WorldScale().x * node.WorldScale().y)};
+  const bool isStill =
+      last && Distance(pose.place, last->place) <= kStillDistance && pose.area <= last->area * (1 + kStillGrowth);
+  last = pose;
   return isStill && GroupAlpha(node) >= kFullAlpha;
 }
 

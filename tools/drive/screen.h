@@ -37,9 +37,19 @@ enum class Touch { Tap, Hold };
 /// Why such a touch in the middle of this node would not be taken now, or empty when it would.
 std::string WhyUntouchable(const Node& node, Touch touch);
 
-/// Neither faded by a group above it nor moving: called once a frame, it is true once the node has been in the same
-/// place for two.
-bool IsFullyShown(const Node& node, std::optional<Vec2>& lastPlace);
+/// Why the UI element under this canvas point would drop a touch there, as while it is still opening; empty when it
+/// would not, and where nothing on the canvas takes the touch, as over the board.
+std::string WhyLostAt(Vec2 point);
+
+/// Where a node stood in the frame before, and how large it was.
+struct Pose {
+  Vec2 place;
+  float area = 0;
+};
+
+/// Neither faded by a group above it, nor moving, nor still growing in: called once a frame, it is true once the node
+/// has been in the same place for two and is no larger than in the first.
+bool IsFullyShown(const Node& node, std::optional<Pose>& last);
 
 /// Whether "CLASS/NAME" can mean a node of the game at all: one that is built, shown or not, or one that a template
 /// builds, so that a node of an element that has not been made yet is known too.
