@@ -96,7 +96,8 @@ void GameManager::Update() {
   if (!IsCountTime() || levelCtrl_->State() != StepState::Playing) return;
   // The last plate may have gone while the clock stood still.
   if (LevelInstance()->RemainingIronCount() == 0) return levelCtrl_->WinStep();
-  if (clock_.Advance(Time::Delta())) levelCtrl_->LoseStep();
+  if (clock_.Advance(Time::Delta())) return levelCtrl_->LoseStep();
+  LevelInstance()->RunBombs(Time::Delta());
 }
 
 Level* GameManager::LevelInstance() const { return levelCtrl_->LevelInstance(); }
