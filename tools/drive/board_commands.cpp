@@ -9,6 +9,7 @@
 #include "engine/input/hit_test.h"
 #include "engine/scene/scene.h"
 #include "gameplay/board/hole.h"
+#include "gameplay/board/items/bombs.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/screw.h"
 #include "gameplay/control/game_manager.h"
@@ -73,11 +74,16 @@ nlohmann::ordered_json DescribeBoard(Driver& driver) {
                      {"screw", screw != nullptr},
                      {"usable", screw ? screw->CanInteractable() : hole->IsFree()}});
   }
+  auto bombs = nlohmann::ordered_json::array();
+  for (const gameplay::ItemBomb* bomb : board->Bombs()) {
+    bombs.push_back({{"value", bomb->Value()}, {"counting", bomb->IsCounting()}});
+  }
   return {{"level", game->CurrentLevel()},
           {"step", game->CurrentStep()},
           {"time", game->GetTime()},
           {"plates", board->RemainingIronCount()},
-          {"holes", holes}};
+          {"holes", holes},
+          {"bombs", bombs}};
 }
 
 const Command kPrintBoard("print board",
