@@ -21,6 +21,15 @@ class LevelEnd : public test::GameTest {
   static ui::BaseUIElement& Open(ui::UIType kind, std::string_view name) {
     return *ui::BaseUIManager::Instance()->Show(kind, name, {}, false);
   }
+
+  // The share of a tall window's height that the progress page's heading, live cards and buttons span.
+  float ProgressSpan() {
+    Scene::Current().SetScreen({540, 1260});
+    const Node& popup = Open(ui::UIType::Popup, "ProgressionsPopup").GetNode();
+    RunFor(3);
+    const float span = popup.Find("Heading")->WorldRect().max.y - popup.Find("Buttons")->WorldRect().min.y;
+    return span / popup.Find("Panel")->WorldRect().Size().y;
+  }
 };
 
 // Every node below `root`, in the order in which they are drawn.
@@ -60,6 +69,26 @@ TEST_F(LevelEnd, TheLevelCompleteScreenSharesATallWindowsHeightRatherThanLeaveOn
     screen.Get<ui::BaseUIElement>()->Hide();
     RunFor(1);
   }
+}
+
+TEST_F(LevelEnd, TheProgressPageSpreadsItsCardsOverATallWindow) {
+  // Before, the three cards took under two thirds of the height.
+  EXPECT_GT(ProgressSpan(), 0.75f);
+}
+
+// The first level won: no card is open yet.
+class FirstLevelEnd : public LevelEnd {
+ protected:
+  void SetUp() override {
+    WriteSave(DataType::UserData, R"({"CurrentLevel":1})");
+    Start();
+    RunFor(1);
+  }
+};
+
+TEST_F(FirstLevelEnd, TheProgressPageWithoutCardsStillFillsATallWindow) {
+  // Before, the badge, its ribbon and the button took a quarter of the height, and the rest was black.
+  EXPECT_GT(ProgressSpan(), 0.4f);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ constexpr float kStageTop = 640;
 constexpr float kStageBottom = -450;
 // The top of the races' ribbons above the bottom group's origin, and the air kept above and below the stage.
 constexpr float kBottomGroupTop = 425;
+// The same without races, which open later in the ladder: the top of the button.
+constexpr float kContinueTop = 100;
 constexpr float kStageMargin = 60;
 // A tall window grows the stage a little and opens the glow between the crown and the podium, rather than leave one
 // band bare; a short one shrinks the stage to fit.
@@ -45,6 +47,7 @@ void CongratsScreen::Configure(const Attributes& attributes) {
   stage_ = Child("Stage");
   glow_ = Child("Glow");
   crown_ = Child("Crown");
+  races_ = Child("Races");
 }
 
 void CongratsScreen::OnInit() {
@@ -64,6 +67,7 @@ void CongratsScreen::OnShow(const std::any& data) {
   messageText_->SetText(content ? fmt::format(fmt::runtime(message_), content->TimeString) : "");
   onHideCallback_ = content ? content->OnHideCallback : Action();
   for (events::UIHandleRacePanel* panel : bottomRect_->GetAllInChildren<events::UIHandleRacePanel>()) panel->OnShow();
+  OnUpdateBannerViewHeight();
 }
 
 void CongratsScreen::OnHide() {
@@ -96,10 +100,12 @@ void CongratsScreen::OnUpdateBannerViewHeight() {
   const float bottom = ui::GetSafeAreaBottomOffset(kBottomOffset);
   bottomRect_->SetAnchoredPosition({bottomRect_->AnchoredPosition().x, bottom});
 
-  // The stage fills the room between the notch and the races: the spare height of a tall window goes half between
-  // the crown and the podium, where the glow is, and a quarter above and below.
+  // The stage fills the room between the notch and the races (or the button): the spare height of a tall window goes
+  // half between the crown and the podium, where the glow is, and a quarter above and below.
   const float roomTop = Scene::Canvas().Size().y - ui::ZKGameView::SafeArea().OffsetFromTop - kStageMargin;
-  const float roomBottom = bottom + kBottomGroupTop + kStageMargin;
+  const auto& races = races_->Children();
+  const bool hasRaces = std::ranges::any_of(races, [](const auto& race) { return race->IsActiveSelf(); });
+  const float roomBottom = bottom + (hasRaces ? kBottomGroupTop : kContinueTop) + kStageMargin;
   const float room = std::max(0.0f, roomTop - roomBottom);
   const float scale = std::clamp(room / (kStageTop - kStageBottom), kSmallestStageScale, kLargestStageScale);
   const float spare = std::max(0.0f, room - (kStageTop - kStageBottom) * scale);

@@ -37,6 +37,7 @@ class CongratsScreen : public ui::BaseScreen {
   Handle<Node> stage_;
   Handle<Node> glow_;
   Handle<Node> crown_;
+  Handle<Node> races_;
   std::string message_ = "It's took <color=#FFDA6A>{0}</color> to complete!";
   Action onHideCallback_;
   TaskHandle bounce_;
