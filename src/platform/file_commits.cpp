@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -24,6 +25,9 @@ using Contents = std::map<std::string, std::string, std::less<>>;
 // The journal: this line, the number of files, then each file's name, its size and its bytes, and last a checksum of
 // everything before it. A journal cut short or garbled by a lost write fails the checksum and is dropped.
 constexpr std::string_view kJournalHead = "quillfen journal 1\n";
+
+// Whoever asks whether a group failed asks within a few frames of its end.
+constexpr std::size_t kFailuresKept = 64;
 
 std::uint64_t Checksum(std::string_view bytes) {
   constexpr std::uint64_t kOffset = 14695981039346656037ULL;
@@ -118,6 +122,8 @@ struct FileCommits::State {
   bool closing = false;
   std::uint64_t doneThrough = 0;
   int failedCount = 0;
+  // The groups of the latest failed commits, first and last, oldest first.
+  std::deque<std::pair<std::uint64_t, std::uint64_t>> failedGroups;
   // Files of the journal that are not yet in their own files.
   Contents pending;
 
@@ -145,8 +151,12 @@ void FileCommits::State::Work() {
 
 void FileCommits::State::Settle(std::uint64_t id, bool failed) {
   const std::lock_guard lock(mutex);
+  if (failed) {
+    ++failedCount;
+    failedGroups.emplace_back(doneThrough + 1, id);
+    if (failedGroups.size() > kFailuresKept) failedGroups.pop_front();
+  }
   doneThrough = id;
-  if (failed) ++failedCount;
   settled.notify_all();
 }
 
@@ -302,6 +312,12 @@ void FileCommits::Flush() {
 int FileCommits::FailedCount() const {
   const std::lock_guard lock(state_->mutex);
   return state_->failedCount;
+}
+
+bool FileCommits::HasFailed(std::uint64_t group) const {
+  const std::lock_guard lock(state_->mutex);
+  return std::ranges::any_of(state_->failedGroups,
+                             [group](const auto& failed) { return failed.first <= group && group <= failed.second; });
 }
 
 bool FileCommits::Exists(const std::string& name) const {

@@ -43,6 +43,8 @@ class FileCommits {
   void Flush();
   // How many groups have failed before they were committed, so that none of their files changed.
   int FailedCount() const;
+  // Whether that group, once done, is one of those. Groups that waited for the worker together share their fate.
+  bool HasFailed(std::uint64_t group) const;
 
   // A file as the last commit left it: its new copy may still wait in the journal. Safe on any thread.
   bool Exists(const std::string& name) const;

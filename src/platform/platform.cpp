@@ -44,7 +44,7 @@ struct Platform::Parts {
   // Before anything reads the files, it finishes a commit that the last run left.
   FileCommits commits{*files, clock.IsVirtual()};
   RemoteValues remoteAnswer;
-  LocalContext context{def.settings, def.window, faults, clock, *files, dispatcher, lifecycle};
+  LocalContext context{def.settings, def.window, faults, clock, *files, dispatcher, lifecycle, commits};
 
   std::unique_ptr<platform::StoredSettings> storedSettings = MakeLocalStoredSettings(context);
   std::unique_ptr<platform::Web> web = MakeLocalWeb(context);

@@ -43,11 +43,24 @@ BaseUIElement* BaseUIManager::Show(UIType kind, std::string_view name, const std
   BaseUIElement* element = GetExist(kind, name);
   if (!element) element = FetchNew(kind, name);
   if (element && (forceShowData || element->IsHide())) {
+    if (kind == UIType::Popup) ClearNotifiesUnder();
     layer.current = element;
     element->GetNode().SetAsLastSibling();
     element->Show(data);
   }
   return element;
+}
+
+void BaseUIManager::ClearNotifiesUnder() {
+  // Collected first: a hide may remove the banner from its layer.
+  std::vector<Handle<BaseUIElement>> leaving;
+  for (const auto& [name, element] : LayerOf(UIType::Notify).elements) {
+    const auto* notify = dynamic_cast<const BaseNotify*>(element.Get());
+    if (notify && notify->GivesWayToPopups() && !notify->IsHide()) leaving.push_back(element);
+  }
+  for (const auto& element : leaving) {
+    if (element) element->Hide();
+  }
 }
 
 BaseUIElement* BaseUIManager::GetExist(UIType kind, std::string_view name) const {

@@ -138,6 +138,8 @@ class BaseUIManager : public SingletonBehaviour<BaseUIManager> {
   const Layer& LayerOf(UIType kind) const { return layers_.at(static_cast<int>(kind) - 1); }
   BaseUIElement* FetchNew(UIType kind, std::string_view name);
   void Remove(Layer& layer, const std::string& name);
+  // Hides the banners that would otherwise lie over a popup that opens after them.
+  void ClearNotifiesUnder();
 
   std::array<Layer, 3> layers_;
   Handle<MenuPages> pages_;

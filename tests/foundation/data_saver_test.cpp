@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -18,6 +17,7 @@
 #include "platform/dispatcher.h"
 #include "platform/file_commits.h"
 #include "platform/files.h"
+#include "support/failing_files.h"
 
 namespace qf {
 namespace {
@@ -31,57 +31,7 @@ using testing::StartsWith;
 constexpr char kMain[] = "userdata.dat";
 constexpr char kBackup[] = "userdata_backup.dat";
 
-// The real disk, with one change failing; a failed write leaves half its bytes behind. When it `dies`, every change
-// after the failed one fails too, and touches nothing, as when the process is killed there.
-class FailingFiles : public platform::Files {
- public:
-  explicit FailingFiles(std::string folder) : disk_(platform::OpenDiskFiles(std::move(folder))) {}
-
-  std::string PathOf(const std::string& name) const override { return disk_->PathOf(name); }
-  bool Exists(const std::string& name) const override { return disk_->Exists(name); }
-  std::string Read(const std::string& name) const override { return disk_->Read(name); }
-  void Append(const std::string& name, std::string_view bytes) override { disk_->Append(name, bytes); }
-  void Write(const std::string& name, std::string_view bytes) override {
-    ++writeCount;
-    if (dies && hasFailed) throw platform::FileError("killed");
-    disk_->Write(name, bytes.substr(0, bytes.size() / 2));
-    Step();
-    disk_->Write(name, bytes);
-  }
-  void Sync(const std::string& name) override {
-    Step();
-    disk_->Sync(name);
-  }
-  void Rename(const std::string& from, const std::string& to) override {
-    Step();
-    disk_->Rename(from, to);
-  }
-  void Remove(const std::string& name) override {
-    Step();
-    disk_->Remove(name);
-  }
-
-  void Heal() {
-    stepsUntilFailure = -1;
-    dies = false;
-    hasFailed = false;
-  }
-
-  std::atomic<int> stepsUntilFailure = -1;
-  std::atomic<bool> dies = false;
-  std::atomic<bool> hasFailed = false;
-  std::atomic<int> writeCount = 0;
-
- private:
-  void Step() {
-    if (dies && hasFailed) throw platform::FileError("killed");
-    if (stepsUntilFailure-- != 0) return;
-    hasFailed = true;
-    throw platform::FileError("disk full");
-  }
-
-  std::unique_ptr<platform::Files> disk_;
-};
+using test::FailingFiles;
 
 class DataSaverTest : public RuntimeTest, public LoadErrorReporter {
  protected:

@@ -5,6 +5,7 @@
 #include "gameplay/board/level.h"
 #include "gameplay/boosters/booster_ctrl.h"
 #include "gameplay/control/level_ctrl.h"
+#include "screens/hud/ingame_screen.h"
 #include "screens/play_services.h"
 #include "store/offers/offer_popup_data.h"
 #include "support/game_test.h"
@@ -153,6 +154,24 @@ TEST_F(LevelPopups, APriceThatMakesNoSenseIsNotOffered) {
   EXPECT_FALSE(Open("UnlockAHolePopup").Child("ViaTicket")->IsActive());
   EXPECT_FALSE(Open("AddOneLightingPopup").Child("Strike")->IsActive());
   EXPECT_FALSE(Lose().Child("ViaTicket")->IsActive());
+}
+
+TEST_F(LevelPopups, APopupWithItsOwnCountersPutsTheHudsTopBarAsideUntilItCloses) {
+  const Node& top = *Ui().GetExistScreen<IngameScreen>()->Child("Top");
+  const auto topAlpha = [&] {
+    const auto* group = top.Get<CanvasGroup>();
+    return group ? group->Alpha() : 1.0f;
+  };
+  for (const std::string_view name : {"PauseGamePopup", "LosePopup", "AddOneLightingPopup"}) {
+    ui::BaseUIElement& popup = name == "LosePopup" ? Lose() : Open(name);
+    EXPECT_EQ(topAlpha(), 0) << name;
+    popup.Hide();
+    RunFor(1);
+    EXPECT_EQ(topAlpha(), 1) << name;
+  }
+  // A popup without counters leaves the bar be.
+  Open("UnlockAHolePopup");
+  EXPECT_EQ(topAlpha(), 1);
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ const Command kClose("close", [](Driver& driver, Arguments& arguments) {
 std::vector<std::string> ShownElements() {
   std::vector<std::string> names;
   for (const ui::BaseUIElement* element : Elements()) {
-    if (!element->IsHide()) names.push_back(element->ClassName());
+    // One held back until its frame's saves are on the disk is not in the picture yet.
+    if (!element->IsHide() && !element->IsHeld()) names.push_back(element->ClassName());
   }
   return names;
 }

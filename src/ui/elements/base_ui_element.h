@@ -35,6 +35,8 @@ class BaseUIElement : public OruBehaviour {
   // False until the hide animation has ended.
   bool IsHide() const { return isHide_; }
   bool IsHiding() const { return isHiding_; }
+  // Out of the picture until what its frame saved is on the disk.
+  bool IsHeld() const { return isHeld_; }
   // Neither hidden nor on its way out.
   bool IsOpen() const { return !isHide_ && !isHiding_; }
   // Shown, taking touches, and neither coming nor going. A screen, popup or banner that comes in a frame that saved

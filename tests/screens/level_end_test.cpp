@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/button.h"
+#include "engine/draw/image.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "support/game_test.h"
+#include "ui/ui_manager.h"
+
+namespace qf::screens {
+namespace {
+
+class LevelEnd : public test::GameTest {
+ protected:
+  void SetUp() override {
+    WriteSave(DataType::UserData, R"({"CurrentLevel":24})");
+    Start();
+    RunFor(1);
+  }
+
+  static ui::BaseUIElement& Open(ui::UIType kind, std::string_view name) {
+    return *ui::BaseUIManager::Instance()->Show(kind, name, {}, false);
+  }
+
+  // The share of a tall window's height that the progress page's heading, live cards and buttons span.
+  float ProgressSpan() {
+    Scene::Current().SetScreen({540, 1260});
+    const Node& popup = Open(ui::UIType::Popup, "ProgressionsPopup").GetNode();
+    RunFor(3);
+    const float span = popup.Find("Heading")->WorldRect().max.y - popup.Find("Buttons")->WorldRect().min.y;
+    return span / popup.Find("Panel")->WorldRect().Size().y;
+  }
+};
+
+// Every node below `root`, in the order in which they are drawn.
+void InDrawingOrder(const Node& root, std::vector<const Node*>& nodes) {
+  nodes.push_back(&root);
+  for (const auto& child : root.Children()) InDrawingOrder(*child, nodes);
+}
+
+TEST_F(LevelEnd, TheConfettiFallsBehindEveryWordAndButtonOfTheLevelCompleteScreen) {
+  const Node& screen = Open(ui::UIType::Screen, "CongratsScreen").GetNode();
+  std::vector<const Node*> nodes;
+  InDrawingOrder(screen, nodes);
+  const auto effects = std::ranges::find_if(nodes, [](const Node* node) { return node->Name() == "Effects"; });
+  ASSERT_NE(effects, nodes.end());
+  for (auto node = nodes.begin(); node != effects; ++node) {
+    EXPECT_FALSE((*node)->Get<Text>() || (*node)->Get<Button>()) << (*node)->Name() << " is drawn under the confetti";
+  }
+}
+
+TEST_F(LevelEnd, TheLevelCompleteScreenSharesATallWindowsHeightRatherThanLeaveOneBand) {
+  for (const float height : {960.0f, 1260.0f}) {
+    Scene::Current().SetScreen({540, height});
+    Node& screen = Open(ui::UIType::Screen, "CongratsScreen").GetNode();
+    RunFor(1);
+    const float canvasTop = Scene::Canvas().WorldRect().max.y;
+    float crownTop = 0;
+    for (const auto& image : screen.Find("Stage")->GetAllInChildren<Image>()) {
+      crownTop = std::max(crownTop, image->GetNode().WorldRect().max.y);
+    }
+    const float lineBottom = screen.Find("Message")->WorldRect().min.y;
+    const float racesTop = screen.Find("Races")->WorldRect().max.y;
+    const float canvasHeight = Scene::Canvas().WorldRect().Size().y;
+    // No band of more than a tenth of the height is left bare above the crown or between the time line and the races.
+    EXPECT_LT((canvasTop - crownTop) / canvasHeight, 0.1f) << height;
+    EXPECT_LT((lineBottom - racesTop) / canvasHeight, 0.1f) << height;
+    EXPECT_GT(lineBottom, racesTop) << height;
+    screen.Get<ui::BaseUIElement>()->Hide();
+    RunFor(1);
+  }
+}
+
+TEST_F(LevelEnd, TheProgressPageSpreadsItsCardsOverATallWindow) {
+  // Before, the three cards took under two thirds of the height.
+  EXPECT_GT(ProgressSpan(), 0.75f);
+}
+
+// The first level won: no card is open yet.
+class FirstLevelEnd : public LevelEnd {
+ protected:
+  void SetUp() override {
+    WriteSave(DataType::UserData, R"({"CurrentLevel":1})");
+    Start();
+    RunFor(1);
+  }
+};
+
+TEST_F(FirstLevelEnd, TheProgressPageWithoutCardsStillFillsATallWindow) {
+  // Before, the badge, its ribbon and the button took a quarter of the height, and the rest was black.
+  EXPECT_GT(ProgressSpan(), 0.4f);
+}
+
+}  // namespace
+}  // namespace qf::screens
