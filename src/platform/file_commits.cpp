@@ -1,5 +1,7 @@
 #include "platform/file_commits.h"
 
+#include <pthread.h>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -10,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -103,6 +106,15 @@ struct FileCommits::State {
   void Apply();
   void Recover();
   void Settle(std::uint64_t id, bool failed);
+  void CommitHere();
+
+  // A forked copy of the process, such as the driver's rehearsal of a board, has none of the parent's threads: a lock
+  // held across the fork would never be let go, and no worker would take its groups. So each fork finds every lock
+  // free, and the copy commits what it seals itself, leaving what the parent had sealed to the parent.
+  static std::mutex& LiveMutex();
+  static std::set<State*>& Live();
+  static void WatchForks();
+  void Orphan();
 
   Files& files;
   const bool lockStep;
@@ -130,7 +142,60 @@ struct FileCommits::State {
   // The worker's: whether the journal may be on the disk, so that the next group must replace it.
   bool journalLeft = false;
   std::thread thread;
+  // In a forked copy: there is no worker.
+  bool orphaned = false;
 };
+
+std::mutex& FileCommits::State::LiveMutex() {
+  static std::mutex live;
+  return live;
+}
+
+std::set<FileCommits::State*>& FileCommits::State::Live() {
+  static std::set<State*> live;
+  return live;
+}
+
+void FileCommits::State::WatchForks() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    pthread_atfork(
+        [] {
+          LiveMutex().lock();
+          for (State* state : Live()) state->mutex.lock();
+        },
+        [] {
+          for (State* state : Live()) state->mutex.unlock();
+          LiveMutex().unlock();
+        },
+        [] {
+          for (State* state : Live()) {
+            state->Orphan();
+            state->mutex.unlock();
+          }
+          LiveMutex().unlock();
+        });
+  });
+}
+
+// In the copy, under the lock taken before the fork.
+void FileCommits::State::Orphan() {
+  orphaned = true;
+  sealed.clear();
+  sealedId = 0;
+  working = false;
+  doneThrough = std::max(doneThrough, openId - 1);
+}
+
+void FileCommits::State::CommitHere() {
+  std::unique_lock lock(mutex);
+  if (sealedId == 0) return;
+  auto group = std::move(sealed);
+  sealed.clear();
+  const std::uint64_t id = std::exchange(sealedId, 0);
+  lock.unlock();
+  Commit(std::move(group), id);
+}
 
 void FileCommits::State::Work() {
   for (;;) {
@@ -259,6 +324,11 @@ void FileCommits::State::Recover() {
 
 FileCommits::FileCommits(Files& files, bool lockStep) : state_(std::make_unique<State>(files, lockStep)) {
   state_->Recover();
+  State::WatchForks();
+  {
+    const std::lock_guard lock(State::LiveMutex());
+    State::Live().insert(state_.get());
+  }
   state_->thread = std::thread([state = state_.get()] { state->Work(); });
 }
 
@@ -270,6 +340,8 @@ FileCommits::~FileCommits() {
   }
   state_->wake.notify_one();
   state_->thread.join();
+  const std::lock_guard lock(State::LiveMutex());
+  State::Live().erase(state_.get());
 }
 
 void FileCommits::Stage(std::string name, Bytes bytes) {
@@ -286,7 +358,11 @@ void FileCommits::Seal() {
       state.sealedId = state.openId;
     }
     state.open.clear();
-    state.wake.notify_one();
+    if (state.orphaned) {
+      state.CommitHere();
+    } else {
+      state.wake.notify_one();
+    }
   }
   ++state.openId;
 }

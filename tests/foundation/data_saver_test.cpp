@@ -277,6 +277,43 @@ TEST_F(DataSaverCommitTest, ANewerSaveTakesThePlaceOfTheOneThatWaitsInsteadOfQue
   EXPECT_EQ(Start(), std::pair(6, 40));
 }
 
+// A forked copy of the process, as the driver's rehearsal of a board is, has no worker: it commits what it saves
+// itself, and never waits for the commit that the parent's worker was making when it forked.
+TEST_F(DataSaverCommitTest, AForkedCopyCommitsItsOwnSavesAndNeverWaitsForTheParents) {
+  constexpr int kPolls = 1000;  // of 10 ms each: far more than a commit takes
+  Start();
+  std::promise<void> diskIsBusy;
+  std::promise<void> diskIsFree;
+  platform_->Commits().Stage("busy", [&diskIsBusy, free = diskIsFree.get_future().share()] {
+    diskIsBusy.set_value();
+    free.wait();
+    return std::string("x");
+  });
+  RunFrames(1);
+  diskIsBusy.get_future().wait();
+  SaveInOneFrame(7);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SaveInOneFrame(8, 80);
+    const bool isDone = platform_->Commits().IsDone(platform_->Commits().OpenGroup() - 1);
+    platform_->FlushWrites();
+    ::_exit(isDone && OnDisk("piggybank.dat", "CurrentGold") == 80 ? 0 : 1);
+  }
+  int status = 0;
+  int polls = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0 && ++polls < kPolls) ::usleep(10'000);
+  if (polls == kPolls) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  diskIsFree.set_value();
+  platform_->FlushWrites();
+  ASSERT_LT(polls, kPolls) << "the copy waited for a worker that it does not have";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST_F(DataSaverTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
   StartSaver(false);
   Save(2);

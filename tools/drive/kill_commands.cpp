@@ -64,8 +64,8 @@ class KillSwitch final : public System, public Object {
   std::optional<std::int64_t> cameAt_;
 };
 
-// kill after win|purchase|grant|save KIND FRAMES [saved]: with "saved", the writes asked for by then are finished
-// first, which shows what a kill at that frame ought to leave.
+// kill after win|purchase|grant|save KIND FRAMES [saved]: the writes asked for before it are finished when it is given.
+// With "saved", those asked for by the kill's frame are finished first, which shows what a kill there ought to leave.
 const Command kKillAfter("kill after", [](Driver& driver, Arguments& arguments) {
   std::string moment = arguments.Word();
   std::optional<DataType> saved;
@@ -81,6 +81,8 @@ const Command kKillAfter("kill after", [](Driver& driver, Arguments& arguments) 
   if (frames < 0 || frames != std::floor(frames)) throw Failure("the frames are a whole number, 0 or more");
   const bool finishesWrites = arguments.Accept("saved");
   driver.Game();
+  // What came before the moment is on the disk, however slow it is today, so that a kill is judged by the moment alone.
+  platform::Platform::Current().FlushWrites();
   Singleton<KillSwitch>().Arm(std::move(moment), static_cast<std::int64_t>(frames), saved, finishesWrites);
 });
 
