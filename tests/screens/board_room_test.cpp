@@ -8,6 +8,8 @@
 #include "gameplay/board/hole.h"
 #include "gameplay/board/level.h"
 #include "gameplay/control/board_view.h"
+#include "gameplay/input/input_ctrl.h"
+#include "gameplay/tutorial/tutorial_ctrl.h"
 #include "screens/play_services.h"
 #include "support/game_test.h"
 #include "ui/layout/screen_edges.h"
@@ -83,6 +85,25 @@ TEST_F(BoardRoom, TheBoardAndEveryHoleStayBetweenTheBars) {
       EXPECT_TRUE(point.y < roomTop && point.y > roomBottom) << Named(window);
     }
     Close();
+  }
+}
+
+TEST_F(BoardRoom, TheFirstLessonsHandFollowsTheBoardWhenTheWindowChanges) {
+  // A new player goes straight into level 1, whose lesson points at a hole.
+  Start();
+  Scene::Current().SetScreen({540, 1260});
+  ASSERT_TRUE(RunUntil([] { return Game().TutorialCtrl().IsTutorial() && Game().InputCtrl().TargetHole(); }));
+  const Node& spotlight = *ui::BaseUIManager::Instance()
+                               ->GetExist(ui::UIType::Screen, "TutorialScreen")
+                               ->GetNode()
+                               .Find("Panel/Mask/Spotlight");
+  // A notch moves the room, and on a short window shrinks it.
+  for (const Window& window :
+       {Window{{540, 1260}, {.top = 120}, false}, Window{{540, 960}, {.top = 60, .bottom = 40}, false}}) {
+    Scene::Current().SetScreen(window.pixels, window.safeArea);
+    RunFor(1);
+    const Vec2 hole = Camera::MainWorldToCanvas().Point(Game().InputCtrl().TargetHole()->Position());
+    EXPECT_LT(Distance(spotlight.Position(), hole), 1) << Named(window);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/signal.h"
 #include "engine/core/singleton.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scene.h"
@@ -14,6 +13,7 @@ namespace {
 struct BoardRoom {
   std::optional<Rect> room;
   Signal<> changed;
+  Signal<> moved;
 };
 
 }  // namespace
@@ -42,6 +42,8 @@ std::optional<Rect> BoardView::DrawnBoard() {
   return Rect{camera->WorldToCanvas(-half), camera->WorldToCanvas(half)};
 }
 
+Signal<>& BoardView::Moved() { return Singleton<BoardRoom>().moved; }
+
 void BoardView::Configure(const Attributes& attributes) {
   attributes.Read("board", boardSize_);
   attributes.Read("margin", margin_);
@@ -59,20 +61,22 @@ void BoardView::Fit() {
   const Camera* camera = Sibling<Camera>();
   const std::optional<Rect>& room = Singleton<BoardRoom>().room;
   Node& node = GetNode();
+  const Vec2 position = node.Position();
+  const Vec2 zoom = node.Scale();
   if (!camera || !room) {
     node.SetScale(1);
     node.SetPosition(restPosition_);
-    return;
+  } else {
+    const float fullScale = Scene::kCanvasWidth / camera->ViewWidth();
+    const Vec2 free = room->Size() - Vec2{2 * margin_, 2 * margin_};
+    const float scale = std::min({free.x / boardSize_.x, free.y / boardSize_.y, fullScale});
+    if (scale <= 0) return;
+    // The camera's node scale is how much more world the view holds than at its own width.
+    node.SetScale(fullScale / scale);
+    // The world's origin, the board's middle, goes to the room's middle.
+    node.SetPosition(room->Center() * (-1 / scale));
   }
-  const float fullScale = Scene::kCanvasWidth / camera->ViewWidth();
-  const Vec2 free = room->Size() - Vec2{2 * margin_, 2 * margin_};
-  const float scale = std::clamp(std::min(free.x / boardSize_.x, free.y / boardSize_.y), 0.0f, fullScale);
-  if (scale <= 0) return;
-  // The camera's node scale is how much more world the view holds than at its own width.
-  const float zoom = fullScale / scale;
-  node.SetScale(zoom);
-  // The world's origin, the board's middle, goes to the room's middle.
-  node.SetPosition(room->Center() * (-1 / scale));
+  if (node.Position() != position || node.Scale() != zoom) Moved()();
 }
 
 }  // namespace qf::gameplay

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace qf::gameplay {
@@ -17,6 +18,8 @@ class BoardView : public Component {
   static void ClearRoom();
   // The board's frame as drawn now, in canvas units.
   static std::optional<Rect> DrawnBoard();
+  // After the view has moved: what points at a place on the board from the canvas must point again.
+  static Signal<>& Moved();
 
  protected:
   void Configure(const Attributes& attributes) override;
