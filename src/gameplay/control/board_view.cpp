@@ -27,13 +27,6 @@ void BoardView::SetRoom(const Rect& canvasRoom) {
   shared.changed();
 }
 
-void BoardView::ClearRoom() {
-  BoardRoom& shared = Singleton<BoardRoom>();
-  if (!shared.room) return;
-  shared.room.reset();
-  shared.changed();
-}
-
 std::optional<Rect> BoardView::DrawnBoard() {
   const Camera* camera = Camera::Main();
   const BoardView* view = camera ? camera->Sibling<BoardView>() : nullptr;

@@ -15,7 +15,6 @@ class BoardView : public Component {
  public:
   // The canvas rectangle, with the canvas's origin in its middle, between the HUD's top bar and its booster bar.
   static void SetRoom(const Rect& canvasRoom);
-  static void ClearRoom();
   // The board's frame as drawn now, in canvas units.
   static std::optional<Rect> DrawnBoard();
   // After the view has moved: what points at a place on the board from the canvas must point again.
