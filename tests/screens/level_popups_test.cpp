@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "foundation/records/game_config.h"
 #include "gameplay/board/level.h"
 #include "gameplay/boosters/booster_ctrl.h"
@@ -172,6 +173,23 @@ TEST_F(LevelPopups, APopupWithItsOwnCountersPutsTheHudsTopBarAsideUntilItCloses)
   // A popup without counters leaves the bar be.
   Open("UnlockAHolePopup");
   EXPECT_EQ(topAlpha(), 1);
+}
+
+TEST_F(LevelPopups, TheHardStepBannerOverTheWinStreakLeavesItsCountersAndRibbonClear) {
+  IngameScreen& screen = *Ui().GetExistScreen<IngameScreen>();
+  Node& warning = *screen.Child("HardLevelWarning");
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}}) {
+    Scene::Current().SetScreen(window);
+    screen.ShowHardLevelWarning({}, true);
+    // The pulses, the slide up, and the panel's arrival.
+    RunFor(5);
+    const Rect banner = warning.Find("Banner")->WorldRect();
+    const Rect wallet = warning.Find("WinStreak/Wallet")->WorldRect();
+    const Rect ribbon = warning.Find("WinStreak/Card/Ribbon")->WorldRect();
+    ASSERT_TRUE(warning.Find("WinStreak/Wallet/SilverCounter")->IsActive());
+    EXPECT_GT(wallet.min.y, banner.max.y) << window.y;
+    EXPECT_GT(banner.min.y, ribbon.max.y) << window.y;
+  }
 }
 
 }  // namespace
