@@ -91,5 +91,20 @@ TEST_F(FirstLevelEnd, TheProgressPageWithoutCardsStillFillsATallWindow) {
   EXPECT_GT(ProgressSpan(), 0.4f);
 }
 
+TEST_F(FirstLevelEnd, TheProgressPageWithoutCardsGlowsFromTopToBottom) {
+  for (const float height : {960.0f, 1260.0f}) {
+    Scene::Current().SetScreen({540, height});
+    Node& popup = Open(ui::UIType::Popup, "ProgressionsPopup").GetNode();
+    RunFor(3);
+    const Rect glow = popup.Find("Glow")->WorldRect();
+    const Rect panel = popup.Find("Panel")->WorldRect();
+    // The glow fades out towards its rim: it reaches beyond both edges, so that no black band is left below the button.
+    EXPECT_GT(glow.max.y, panel.max.y) << height;
+    EXPECT_LT(glow.min.y, panel.min.y) << height;
+    popup.Get<ui::BaseUIElement>()->Hide();
+    RunFor(1);
+  }
+}
+
 }  // namespace
 }  // namespace qf::screens
