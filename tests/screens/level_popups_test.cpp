@@ -170,8 +170,15 @@ TEST_F(LevelPopups, APopupWithItsOwnCountersPutsTheHudsTopBarAsideUntilItCloses)
     RunFor(1);
     EXPECT_EQ(topAlpha(), 1) << name;
   }
+  // One that asks a price in tickets shows the player's currencies in the bar's place, not one counter under it.
+  ui::BaseUIElement& booster = Open("AddBoosterPopup", Game().BoosterCtrl().GetBoosterPrice(BoosterType::Undo));
+  EXPECT_EQ(topAlpha(), 0);
+  EXPECT_TRUE(booster.Child("Wallet/SilverCounter")->IsActive());
+  booster.Hide();
+  RunFor(1);
+  EXPECT_EQ(topAlpha(), 1);
   // A popup without counters leaves the bar be.
-  Open("UnlockAHolePopup");
+  Open("UseBoosterPopup");
   EXPECT_EQ(topAlpha(), 1);
 }
 
