@@ -38,14 +38,34 @@ void InDrawingOrder(const Node& root, std::vector<const Node*>& nodes) {
   for (const auto& child : root.Children()) InDrawingOrder(*child, nodes);
 }
 
-TEST_F(LevelEnd, TheConfettiFallsBehindEveryWordAndButtonOfTheLevelCompleteScreen) {
-  const Node& screen = Open(ui::UIType::Screen, "CongratsScreen").GetNode();
-  std::vector<const Node*> nodes;
-  InDrawingOrder(screen, nodes);
-  const auto effects = std::ranges::find_if(nodes, [](const Node* node) { return node->Name() == "Effects"; });
-  ASSERT_NE(effects, nodes.end());
-  for (auto node = nodes.begin(); node != effects; ++node) {
-    EXPECT_FALSE((*node)->Get<Text>() || (*node)->Get<Button>()) << (*node)->Name() << " is drawn under the confetti";
+TEST_F(LevelEnd, TheConfettiFallsBehindEveryWordAndButtonOfThePagesThatThrowIt) {
+  const struct {
+    ui::UIType kind;
+    std::string_view element;
+    // The layer that the confetti shares with words and buttons, and the confetti in it.
+    std::string_view layer;
+    std::string_view confetti;
+  } cases[] = {
+      {ui::UIType::Screen, "CongratsScreen", "", "Effects"},
+      {ui::UIType::Popup, "EndGamePopup", "", "Effects"},
+      {ui::UIType::Popup, "ClaimProgressionChestRewardPopup", "", "Burst"},
+      {ui::UIType::Popup, "BalloonRiseRewardPopup", "", "Effects"},
+      {ui::UIType::Popup, "BuyOfferSuccessPopup", "", "Effects"},
+      {ui::UIType::Screen, "LuckyDrawScreen", "Reward", "Reward/Confetti"},
+  };
+  for (const auto& [kind, element, layer, confetti] : cases) {
+    const Node& root = Open(kind, element).GetNode();
+    const Node* scope = layer.empty() ? &root : root.Find(layer);
+    const Node* effects = root.Find(confetti);
+    ASSERT_TRUE(scope && effects) << element;
+    std::vector<const Node*> nodes;
+    InDrawingOrder(*scope, nodes);
+    const auto at = std::ranges::find(nodes, effects);
+    ASSERT_NE(at, nodes.end()) << element;
+    for (auto node = nodes.begin(); node != at; ++node) {
+      EXPECT_FALSE((*node)->Get<Text>() || (*node)->Get<Button>())
+          << element << ": " << (*node)->Name() << " is drawn under the confetti";
+    }
   }
 }
 
@@ -89,6 +109,21 @@ class FirstLevelEnd : public LevelEnd {
 TEST_F(FirstLevelEnd, TheProgressPageWithoutCardsStillFillsATallWindow) {
   // Before, the badge, its ribbon and the button took a quarter of the height, and the rest was black.
   EXPECT_GT(ProgressSpan(), 0.4f);
+}
+
+TEST_F(FirstLevelEnd, TheProgressPageWithoutCardsGlowsFromTopToBottom) {
+  for (const float height : {960.0f, 1260.0f}) {
+    Scene::Current().SetScreen({540, height});
+    Node& popup = Open(ui::UIType::Popup, "ProgressionsPopup").GetNode();
+    RunFor(3);
+    const Rect glow = popup.Find("Glow")->WorldRect();
+    const Rect panel = popup.Find("Panel")->WorldRect();
+    // The glow fades out towards its rim: it reaches beyond both edges, so that no black band is left below the button.
+    EXPECT_GT(glow.max.y, panel.max.y) << height;
+    EXPECT_LT(glow.min.y, panel.min.y) << height;
+    popup.Get<ui::BaseUIElement>()->Hide();
+    RunFor(1);
+  }
 }
 
 }  // namespace

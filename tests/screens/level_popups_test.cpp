@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "foundation/records/game_config.h"
 #include "gameplay/board/level.h"
 #include "gameplay/boosters/booster_ctrl.h"
@@ -169,9 +170,33 @@ TEST_F(LevelPopups, APopupWithItsOwnCountersPutsTheHudsTopBarAsideUntilItCloses)
     RunFor(1);
     EXPECT_EQ(topAlpha(), 1) << name;
   }
-  // A popup without counters leaves the bar be.
-  Open("UnlockAHolePopup");
+  // One that asks a price in tickets shows the player's currencies in the bar's place, not one counter under it.
+  ui::BaseUIElement& booster = Open("AddBoosterPopup", Game().BoosterCtrl().GetBoosterPrice(BoosterType::Undo));
+  EXPECT_EQ(topAlpha(), 0);
+  EXPECT_TRUE(booster.Child("Wallet/SilverCounter")->IsActive());
+  booster.Hide();
+  RunFor(1);
   EXPECT_EQ(topAlpha(), 1);
+  // A popup without counters leaves the bar be.
+  Open("UseBoosterPopup");
+  EXPECT_EQ(topAlpha(), 1);
+}
+
+TEST_F(LevelPopups, TheHardStepBannerOverTheWinStreakLeavesItsCountersAndRibbonClear) {
+  IngameScreen& screen = *Ui().GetExistScreen<IngameScreen>();
+  Node& warning = *screen.Child("HardLevelWarning");
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}}) {
+    Scene::Current().SetScreen(window);
+    screen.ShowHardLevelWarning({}, true);
+    // The pulses, the slide up, and the panel's arrival.
+    RunFor(5);
+    const Rect banner = warning.Find("Banner")->WorldRect();
+    const Rect wallet = warning.Find("WinStreak/Wallet")->WorldRect();
+    const Rect ribbon = warning.Find("WinStreak/Card/Ribbon")->WorldRect();
+    ASSERT_TRUE(warning.Find("WinStreak/Wallet/SilverCounter")->IsActive());
+    EXPECT_GT(wallet.min.y, banner.max.y) << window.y;
+    EXPECT_GT(banner.min.y, ribbon.max.y) << window.y;
+  }
 }
 
 }  // namespace

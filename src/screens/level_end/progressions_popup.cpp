@@ -38,6 +38,9 @@ constexpr float kLargestGapWithoutCards = 420;
 constexpr int kHeadingAndButtons = 2;
 constexpr float kLargestHeadingScale = 1.35f;
 constexpr float kHeadingHeight = 440;
+constexpr float kGlowSize = 1100;
+// Without cards the glow reaches past the page's top and bottom edges, so that its faded rim leaves no black band.
+constexpr float kGlowShareWithoutCards = 1.6f;
 
 void SubmitCupToLeaderBoard() {
   services::BackendManager& backend = *services::BackendManager::Instance();
@@ -63,6 +66,7 @@ void ProgressionsPopup::Configure(const Attributes& attributes) {
   column_ = Child<Column>("Cards");
   heading_ = Child("Heading");
   headingArt_ = Child("Heading/Art");
+  glow_ = Child("Heading/Art/Glow");
   panel_ = Child("Panel");
 }
 
@@ -127,7 +131,10 @@ void ProgressionsPopup::Arrange() {
       std::clamp((room - others - gaps * kLargestGap) / headingHeight, 1.0f, kLargestHeadingScale);
   heading_->SetSize({heading_->Size().x, headingHeight * headingScale});
   headingArt_->SetScale(headingScale);
-  const float largestGap = items <= kHeadingAndButtons ? kLargestGapWithoutCards : kLargestGap;
+  const bool hasCards = items > kHeadingAndButtons;
+  const float glow = hasCards ? kGlowSize : std::max(kGlowSize, room * kGlowShareWithoutCards / headingScale);
+  glow_->SetSize({glow, glow});
+  const float largestGap = hasCards ? kLargestGap : kLargestGapWithoutCards;
   const float gap = std::clamp((room - others - headingHeight * headingScale) / gaps, kSmallestGap, largestGap);
   column_->SetSpacing({gap, gap});
 }

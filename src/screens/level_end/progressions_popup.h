@@ -36,6 +36,7 @@ class ProgressionsPopup : public ui::BasePopup {
   Handle<Column> column_;
   Handle<Node> heading_;
   Handle<Node> headingArt_;
+  Handle<Node> glow_;
   Handle<Node> panel_;
   TaskHandle sequence_;
   bool isFinalLevel_ = false;
