@@ -82,6 +82,22 @@ std::optional<Contents> Decode(std::string_view whole) {
   return files;
 }
 
+// A journal is read from the disk, where it may be damaged or planted: it may name only files inside the data folder,
+// and never itself.
+bool IsInsideFolder(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name == FileCommits::kJournal ||
+      name.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
+    return false;
+  }
+  for (std::string_view rest = name;;) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string_view::npos) return true;
+    rest.remove_prefix(slash + 1);
+  }
+}
+
 // The names of a map's files.
 std::string Names(const auto& files) {
   std::vector<std::string_view> names;
@@ -231,8 +247,16 @@ void FileCommits::State::Recover() {
     log::Error("{} cannot be read, so the files keep the copies from before its save: {}", kJournal, failure.what());
     return;
   }
+  std::string refusal;
   if (!journal) {
-    log::Error("{} is cut short, so the files keep the copies from before its save", kJournal);
+    refusal = "is cut short or damaged";
+  } else if (const auto outside =
+                 std::ranges::find_if(*journal, [](const auto& f) { return !IsInsideFolder(f.first); });
+             outside != journal->end()) {
+    refusal = fmt::format("names '{}', which is no file of the data folder", outside->first);
+  }
+  if (!refusal.empty()) {
+    log::Error("{} {}, so it is dropped and the files keep the copies from before its save", kJournal, refusal);
     try {
       files.Remove(name);
     } catch (const std::exception& failure) {

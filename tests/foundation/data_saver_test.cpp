@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -298,12 +299,56 @@ TEST_F(DataSaverCommitTest, AJournalCutShortIsDroppedAndTheFilesKeepTheirOldCopi
   SaveInOneFrame(6, 60);
   platform_->FlushWrites();
   const std::string journal = files_->Read("records.journal");
+  std::vector<std::string> damaged;
   for (const std::size_t cut : {std::size_t{1}, std::size_t{17}, journal.size() / 2, journal.size() - 1}) {
+    damaged.push_back(journal.substr(0, cut));
+  }
+  damaged.push_back("quillfen journal 1\n18446744073709551615\n");
+  damaged.push_back("quillfen journal 1\n99999999999999999999999999\n");
+  damaged.push_back("quillfen journal 1\n1\nuserdata.dat\n18446744073709551615\nx");
+  damaged.push_back(std::string(1 << 20, '\n'));
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(&bytes - damaged.data());
     files_->Heal();
-    files_->Write("records.journal", journal.substr(0, cut));
-    EXPECT_EQ(Start(), std::pair(5, 50)) << cut;
+    files_->Write("records.journal", bytes);
+    EXPECT_EQ(Start(), std::pair(5, 50));
     EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("records.journal is cut short")));
     EXPECT_FALSE(files_->Exists("records.journal"));
+  }
+}
+
+// A whole journal, with the checksum that the game gives it, that names any files.
+std::string WholeJournal(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::string text = fmt::format("quillfen journal 1\n{}\n", files.size());
+  for (const auto& [name, bytes] : files) text += fmt::format("{}\n{}\n{}", name, bytes.size(), bytes);
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+  return text + fmt::format("{:016x}\n", hash);
+}
+
+// A damaged or planted journal that names a file outside the data folder writes nothing, not even its good files.
+TEST_F(DataSaverCommitTest, AJournalThatNamesAFileOutsideTheDataFolderIsDropped) {
+  Start();
+  SaveInOneFrame(5, 50);
+  platform_->FlushWrites();
+  const std::filesystem::path outside = std::filesystem::path(data_.Path()).parent_path() / "quillfen-outside.dat";
+  const std::string level8 = Encrypted(R"({"CurrentLevel":8})");
+
+  files_->Write("records.journal", WholeJournal({{kMain, level8}}));
+  EXPECT_EQ(Start().first, 8) << "a journal of the data folder's own files is finished";
+
+  for (const std::string& name :
+       {std::string("../quillfen-outside.dat"), outside.string(), std::string("sub/../../quillfen-outside.dat"),
+        std::string("./../quillfen-outside.dat"), std::string("records.journal")}) {
+    SCOPED_TRACE(name);
+    SaveInOneFrame(5);
+    platform_->FlushWrites();
+    files_->Write("records.journal", WholeJournal({{name, level8}, {kMain, level8}}));
+    EXPECT_EQ(Start().first, 5);
+    EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("records.journal names '" + name + "', which is no file")));
+    EXPECT_FALSE(files_->Exists("records.journal"));
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    std::filesystem::remove(outside);
   }
 }
 
