@@ -228,7 +228,10 @@ void FileCommits::State::Apply() {
     return;
   }
   try {
+    // Before a file is next written by itself, the journal must be gone from the disk, or a start after a power cut
+    // would write its older copy over that file.
     files.Remove(std::string(kJournal));
+    files.SyncFolderOf(std::string(kJournal));
     journalLeft = false;
   } catch (const std::exception& failure) {
     log::Error("The files are saved, but {} is left: {}", kJournal, failure.what());

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -44,20 +45,24 @@ class FailingFiles : public platform::Files {
   void Append(const std::string& name, std::string_view bytes) override { disk_->Append(name, bytes); }
   void Write(const std::string& name, std::string_view bytes) override {
     ++writeCount;
+    Note("write " + name);
     if (dies && hasFailed) throw platform::FileError("killed");
     disk_->Write(name, bytes.substr(0, bytes.size() / 2));
     Step();
     disk_->Write(name, bytes);
   }
   void Sync(const std::string& name) override {
+    Note("sync " + name);
     Step();
     disk_->Sync(name);
   }
   void Rename(const std::string& from, const std::string& to) override {
+    Note("rename " + from + " " + to);
     Step();
     disk_->Rename(from, to);
   }
   void Remove(const std::string& name) override {
+    Note("remove " + name);
     Step();
     disk_->Remove(name);
   }
@@ -73,7 +78,18 @@ class FailingFiles : public platform::Files {
   std::atomic<bool> hasFailed = false;
   std::atomic<int> writeCount = 0;
 
+  // The changes asked for since the last call, in order.
+  std::vector<std::string> TakeOperations() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(operations_, {});
+  }
+
  private:
+  void Note(std::string operation) {
+    const std::lock_guard lock(mutex_);
+    operations_.push_back(std::move(operation));
+  }
+
   void Step() {
     if (dies && hasFailed) throw platform::FileError("killed");
     if (stepsUntilFailure-- != 0) return;
@@ -82,6 +98,8 @@ class FailingFiles : public platform::Files {
   }
 
   std::unique_ptr<platform::Files> disk_;
+  std::mutex mutex_;
+  std::vector<std::string> operations_;
 };
 
 class DataSaverTest : public RuntimeTest, public LoadErrorReporter {
@@ -194,6 +212,7 @@ TEST_F(DataSaverTest, WithBackupsOffALoadErrorIsReportedOnceAnalyticsIsReady) {
 }
 
 TEST_F(DataSaverTest, AFailureAtAnyStepOfASaveIsLoggedAndLeavesTheOldRecord) {
+  constexpr int kFolderSync = 3;
   const auto files = std::make_shared<FailingFiles>(def_.dataFolder);
   def_.files = files;
   StartSaver();
@@ -205,10 +224,16 @@ TEST_F(DataSaverTest, AFailureAtAnyStepOfASaveIsLoggedAndLeavesTheOldRecord) {
     Save(6);
     platform_->FlushWrites();
     if (files->stepsUntilFailure.exchange(-1) >= 0) {
-      EXPECT_EQ(step, 3) << "write, sync, rename";
+      EXPECT_EQ(step, kFolderSync + 1) << "write, sync, rename, sync the folder";
       break;
     }
     EXPECT_THAT(log::Errors(), Contains(HasSubstr("disk full")));
+    if (step == kFolderSync) {
+      // Once renamed, the new copy stands: only a power cut could still take it back.
+      ASSERT_EQ(StartSaver(), 6);
+      Save(5);
+      platform_->FlushWrites();
+    }
   }
   EXPECT_EQ(StartSaver(), 6);
 }
@@ -250,8 +275,14 @@ class DataSaverCommitTest : public DataSaverTest {
 // One file operation after another fails, or the process dies there: the files are whole, the log says which copy
 // they keep, and the next start has both changes or neither.
 TEST_F(DataSaverCommitTest, AFrameIsSavedWholeOrNotAtAllWhicheverFileOperationFails) {
-  constexpr int kJournalSteps = 3;                   // write, sync and rename the journal
-  constexpr int kSteps = kJournalSteps + 2 * 3 + 1;  // the same for each file, then remove the journal
+  constexpr int kWriteSteps = 4;                    // write, sync and rename a file, and sync its folder
+  constexpr int kRenamed = 3;                       // the journal's rename is the commit
+  constexpr int kSteps = 3 * kWriteSteps + 2;       // the journal, then each file, then remove the journal and sync
+  const auto error = [](int step) -> std::string {  // what a failure at that step logs
+    if (step < kRenamed) return "Not saved, so these keep their old copies: piggybank.dat, userdata.dat";
+    if (step >= kSteps - 2) return "The files are saved, but records.journal is left";
+    return "Saved in records.journal, whose copies these files take";
+  };
 
   for (const bool dies : {false, true}) {
     for (int step = 0; step <= kSteps; ++step) {
@@ -266,17 +297,15 @@ TEST_F(DataSaverCommitTest, AFrameIsSavedWholeOrNotAtAllWhicheverFileOperationFa
       platform_->FlushWrites();
       EXPECT_THAT(OnDisk(kMain, "CurrentLevel"), testing::AnyOf(5, 6));
       EXPECT_THAT(OnDisk("piggybank.dat", "CurrentGold"), testing::AnyOf(50, 60));
-      const bool isCommitted = step >= kJournalSteps;
-      if (step == kSteps) {
-        EXPECT_THAT(log::Errors(), IsEmpty());
-      } else if (!isCommitted) {
-        EXPECT_THAT(log::Errors(),
-                    ElementsAre(StartsWith("Not saved, so these keep their old copies: piggybank.dat, userdata.dat")));
-      } else if (step == kSteps - 1) {
-        EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("The files are saved, but records.journal is left")));
-      } else {
-        EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("Saved in records.journal, whose copies these files take")));
+      const bool isCommitted = step >= kRenamed;
+      // A folder that cannot be synced after a rename is logged, and the commit goes on; a kill stops it at the next.
+      const bool isFolderSync = step < 3 * kWriteSteps && step % kWriteSteps == kWriteSteps - 1;
+      std::vector<testing::Matcher<std::string>> errors;
+      if (isFolderSync) errors.push_back(HasSubstr("is in place, but may not outlast a power cut"));
+      if (const int failed = isFolderSync && dies ? step + 1 : step; failed < kSteps && (!isFolderSync || dies)) {
+        errors.push_back(StartsWith(error(failed)));
       }
+      EXPECT_THAT(log::Errors(), testing::ElementsAreArray(errors));
       if (!dies) {
         // The next commit takes in what is still only in the journal.
         files_->Heal();
@@ -288,6 +317,30 @@ TEST_F(DataSaverCommitTest, AFrameIsSavedWholeOrNotAtAllWhicheverFileOperationFa
       EXPECT_FALSE(files_->Exists("records.journal"));
     }
   }
+}
+
+// A rename is on the disk only once its folder is synced: before the commit counts as done, before the next file is
+// written, and before the journal's removal, which must not outlast a power cut that the files' renames do not.
+TEST_F(DataSaverCommitTest, EachRenameAndTheJournalsRemovalReachTheDiskBeforeWhatFollowsThem) {
+  Start();
+  files_->TakeOperations();
+  SaveInOneFrame(6, 60);
+  platform_->FlushWrites();
+  const auto written = [](const std::string& name) {
+    return std::vector<std::string>{"write " + name + ".tmp", "sync " + name + ".tmp",
+                                    "rename " + name + ".tmp " + name, "sync ."};
+  };
+  std::vector<std::string> expected;
+  for (const char* name : {"records.journal", "piggybank.dat", "userdata.dat"}) {
+    const auto steps = written(name);
+    expected.insert(expected.end(), steps.begin(), steps.end());
+  }
+  expected.insert(expected.end(), {"remove records.journal", "sync ."});
+  EXPECT_THAT(files_->TakeOperations(), testing::ElementsAreArray(expected));
+
+  SaveInOneFrame(7);
+  platform_->FlushWrites();
+  EXPECT_THAT(files_->TakeOperations(), testing::ElementsAreArray(written(kMain)));
 }
 
 TEST_F(DataSaverCommitTest, AJournalCutShortIsDroppedAndTheFilesKeepTheirOldCopies) {
