@@ -139,6 +139,8 @@ struct FileCommits::State {
 
   // The worker's: whether the journal may be on the disk, so that the next group must replace it.
   bool journalLeft = false;
+  // The worker's: the files of a group that failed, whole, which the next group takes in.
+  Contents unwritten;
   std::thread thread;
 };
 
@@ -174,13 +176,18 @@ void FileCommits::State::Commit(std::map<std::string, Bytes, std::less<>> group,
     log::Error("Not saved, so these keep their old copies: {} ({})", Names(group), failure.what());
     return Settle(id, true);
   }
+  // What failed before goes with this group, unless it has newer copies: a later frame that saves only some of the
+  // files of a failed one must not bring those to the disk without the others.
+  files.merge(unwritten);
+  unwritten.clear();
 
   if (files.size() == 1 && !journalLeft) {
     const auto& [name, bytes] = *files.begin();
     try {
       this->files.WriteAtomically(name, bytes);
     } catch (const std::exception& failure) {
-      log::Error("Not saved, so this keeps its old copy: {} ({})", name, failure.what());
+      log::Error("Not saved, so this keeps its old copy until the next save: {} ({})", name, failure.what());
+      unwritten = std::move(files);
       return Settle(id, true);
     }
     return Settle(id, false);
@@ -194,7 +201,8 @@ void FileCommits::State::Commit(std::map<std::string, Bytes, std::less<>> group,
   try {
     this->files.WriteAtomically(std::string(kJournal), Encode(files));
   } catch (const std::exception& failure) {
-    log::Error("Not saved, so these keep their old copies: {} ({})", Names(files), failure.what());
+    log::Error("Not saved, so these keep their old copies until the next save: {} ({})", Names(files), failure.what());
+    unwritten = std::move(files);
     return Settle(id, true);
   }
   journalLeft = true;

@@ -279,7 +279,8 @@ TEST_F(DataSaverCommitTest, AFrameIsSavedWholeOrNotAtAllWhicheverFileOperationFa
   constexpr int kRenamed = 3;                       // the journal's rename is the commit
   constexpr int kSteps = 3 * kWriteSteps + 2;       // the journal, then each file, then remove the journal and sync
   const auto error = [](int step) -> std::string {  // what a failure at that step logs
-    if (step < kRenamed) return "Not saved, so these keep their old copies: piggybank.dat, userdata.dat";
+    if (step < kRenamed)
+      return "Not saved, so these keep their old copies until the next save: piggybank.dat, userdata.dat";
     if (step >= kSteps - 2) return "The files are saved, but records.journal is left";
     return "Saved in records.journal, whose copies these files take";
   };
@@ -307,12 +308,13 @@ TEST_F(DataSaverCommitTest, AFrameIsSavedWholeOrNotAtAllWhicheverFileOperationFa
       }
       EXPECT_THAT(log::Errors(), testing::ElementsAreArray(errors));
       if (!dies) {
-        // The next commit takes in what is still only in the journal.
+        // The next commit takes in what is still only in the journal, or was not saved at all: a frame that saves only
+        // the level brings the gold of the failed frame with it.
         files_->Heal();
         SaveInOneFrame(7);
         platform_->FlushWrites();
       }
-      EXPECT_EQ(Start(), std::pair(dies ? (isCommitted ? 6 : 5) : 7, isCommitted ? 60 : 50));
+      EXPECT_EQ(Start(), dies ? (isCommitted ? std::pair(6, 60) : std::pair(5, 50)) : std::pair(7, 60));
       EXPECT_THAT(log::Errors(), IsEmpty());
       EXPECT_FALSE(files_->Exists("records.journal"));
     }
