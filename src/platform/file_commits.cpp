@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -24,6 +25,8 @@ using Contents = std::map<std::string, std::string, std::less<>>;
 // The journal: this line, the number of files, then each file's name, its size and its bytes, and last a checksum of
 // everything before it. A journal cut short or garbled by a lost write fails the checksum and is dropped.
 constexpr std::string_view kJournalHead = "quillfen journal 1\n";
+// Far more than every record of a player, each a few kilobytes, in one commit.
+constexpr std::uintmax_t kLargestJournal = 64 << 20;
 
 std::uint64_t Checksum(std::string_view bytes) {
   constexpr std::uint64_t kOffset = 14695981039346656037ULL;
@@ -249,9 +252,15 @@ void FileCommits::State::Apply() {
 void FileCommits::State::Recover() {
   const std::string name(kJournal);
   std::optional<Contents> journal;
+  std::uintmax_t size = 0;
   try {
     if (!files.Exists(name)) return;
-    journal = Decode(files.Read(name));
+    // A damaged folder may hold a journal of any size, and reading it whole could take the memory of the process. A
+    // size that cannot be known is left for the read to fail on.
+    std::error_code unknown;
+    size = std::filesystem::file_size(files.PathOf(name), unknown);
+    if (unknown) size = 0;
+    if (size <= kLargestJournal) journal = Decode(files.Read(name));
   } catch (const std::exception& failure) {
     // It stays, and the next group replaces it, so that it cannot come back over newer files.
     journalLeft = true;
@@ -259,7 +268,9 @@ void FileCommits::State::Recover() {
     return;
   }
   std::string refusal;
-  if (!journal) {
+  if (size > kLargestJournal) {
+    refusal = fmt::format("is larger than any commit, {} bytes", size);
+  } else if (!journal) {
     refusal = "is cut short or damaged";
   } else if (const auto outside =
                  std::ranges::find_if(*journal, [](const auto& f) { return !IsInsideFolder(f.first); });

@@ -372,6 +372,18 @@ TEST_F(DataSaverCommitTest, AJournalCutShortIsDroppedAndTheFilesKeepTheirOldCopi
   }
 }
 
+TEST_F(DataSaverCommitTest, AJournalLargerThanAnyCommitIsDroppedUnread) {
+  Start();
+  SaveInOneFrame(5, 50);
+  platform_->FlushWrites();
+  constexpr std::uintmax_t kHuge = std::uintmax_t{128} << 20;
+  files_->Write("records.journal", "quillfen journal 1\n");
+  std::filesystem::resize_file(files_->PathOf("records.journal"), kHuge);  // sparse: it takes no room on the disk
+  EXPECT_EQ(Start(), std::pair(5, 50));
+  EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("records.journal is larger than any commit, 134217728 bytes")));
+  EXPECT_FALSE(files_->Exists("records.journal"));
+}
+
 // A whole journal, with the checksum that the game gives it, that names any files.
 std::string WholeJournal(const std::vector<std::pair<std::string, std::string>>& files) {
   std::string text = fmt::format("quillfen journal 1\n{}\n", files.size());
