@@ -1,5 +1,7 @@
 #include "platform/file_commits.h"
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -119,8 +121,17 @@ struct FileCommits::State {
   void Recover();
   void Settle(std::uint64_t id, bool failed);
 
+  // A forked copy of the process, as a rehearsal of moves is, has no worker, and the worker that was not copied may
+  // have held the mutex: the copy writes nothing, and its saves count as done at once.
+  bool IsCopy() const { return ::getpid() != owner; }
+  // The mutex, but not in a copy, which has no other thread.
+  std::unique_lock<std::mutex> Lock() const {
+    return IsCopy() ? std::unique_lock<std::mutex>() : std::unique_lock<std::mutex>(mutex);
+  }
+
   Files& files;
   const bool lockStep;
+  const pid_t owner = ::getpid();
 
   // The main thread's.
   std::map<std::string, Bytes, std::less<>> open;
@@ -315,6 +326,7 @@ void FileCommits::Stage(std::string name, Bytes bytes) {
 
 void FileCommits::Seal() {
   State& state = *state_;
+  if (state.IsCopy()) state.open.clear();
   if (!state.open.empty()) {
     {
       const std::lock_guard lock(state.mutex);
@@ -332,6 +344,7 @@ std::uint64_t FileCommits::OpenGroup() const { return state_->openId; }
 bool FileCommits::IsDone(std::uint64_t group) {
   State& state = *state_;
   const std::uint64_t wanted = std::min(group, state.lastStaged);
+  if (state.IsCopy()) return true;
   std::unique_lock lock(state.mutex);
   if (state.doneThrough >= wanted) return true;
   if (!state.lockStep || wanted >= state.openId) return false;
@@ -341,18 +354,19 @@ bool FileCommits::IsDone(std::uint64_t group) {
 
 void FileCommits::Flush() {
   Seal();
+  if (state_->IsCopy()) return;
   std::unique_lock lock(state_->mutex);
   state_->settled.wait(lock, [this] { return state_->sealedId == 0 && !state_->working; });
 }
 
 int FileCommits::FailedCount() const {
-  const std::lock_guard lock(state_->mutex);
+  const auto lock = state_->Lock();
   return state_->failedCount;
 }
 
 bool FileCommits::Exists(const std::string& name) const {
   {
-    const std::lock_guard lock(state_->mutex);
+    const auto lock = state_->Lock();
     if (state_->pending.contains(name)) return true;
   }
   return state_->files.Exists(name);
@@ -360,7 +374,7 @@ bool FileCommits::Exists(const std::string& name) const {
 
 std::string FileCommits::Read(const std::string& name) const {
   {
-    const std::lock_guard lock(state_->mutex);
+    const auto lock = state_->Lock();
     if (const auto found = state_->pending.find(name); found != state_->pending.end()) return found->second;
   }
   return state_->files.Read(name);

@@ -345,6 +345,28 @@ TEST_F(DataSaverCommitTest, EachRenameAndTheJournalsRemovalReachTheDiskBeforeWha
   EXPECT_THAT(files_->TakeOperations(), testing::ElementsAreArray(written(kMain)));
 }
 
+// A forked copy of the game, in which the moves of a level are rehearsed, has no worker to write its saves. A page that
+// came with one must not wait for it there, and the data folder, which the copy shares, must not change.
+TEST_F(DataSaverCommitTest, AForkedCopyOfTheGameWritesNothingAndWaitsForNothing) {
+  Start();
+  SaveInOneFrame(5, 50);
+  platform_->FlushWrites();
+  const pid_t copy = fork();
+  if (copy == 0) {
+    constexpr unsigned kHangSeconds = 10;
+    alarm(kHangSeconds);
+    const auto mark = platform_->Commits().OpenGroup();
+    SaveInOneFrame(6, 60);
+    const bool isDone = platform_->Commits().IsDone(mark);
+    platform_->Commits().Flush();
+    _exit(isDone ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(copy, &status, 0), copy);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the copy waited, or hung, for its saves";
+  EXPECT_EQ(Start(), std::pair(5, 50));
+}
+
 TEST_F(DataSaverCommitTest, AJournalCutShortIsDroppedAndTheFilesKeepTheirOldCopies) {
   Start();
   SaveInOneFrame(5, 50);
