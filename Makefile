@@ -33,8 +33,9 @@ soak: packages
 	tests/soak/soak.sh build-sanitize/bin/quillfen-drive 30 48
 	tests/soak/hostile.sh build-sanitize/bin/quillfen-drive 300
 	cmake --preset thread
-	cmake --build build-thread --target foundation_tests platform_tests
+	cmake --build build-thread --target foundation_tests platform_tests ui_tests
 	TSAN_OPTIONS=halt_on_error=1 build-thread/bin/foundation_tests --gtest_filter='DataSaver*:FileSecurity*'
+	TSAN_OPTIONS=halt_on_error=1 build-thread/bin/ui_tests --gtest_filter='PageWait*'
 	TSAN_OPTIONS=halt_on_error=1 build-thread/bin/platform_tests
 	tests/soak/kills.sh build-sanitize/bin/quillfen-drive 1000
 

@@ -1,6 +1,6 @@
 #include "platform/file_commits.h"
 
-#include <pthread.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -9,10 +9,10 @@
 #include <charconv>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -28,6 +28,8 @@ using Contents = std::map<std::string, std::string, std::less<>>;
 // The journal: this line, the number of files, then each file's name, its size and its bytes, and last a checksum of
 // everything before it. A journal cut short or garbled by a lost write fails the checksum and is dropped.
 constexpr std::string_view kJournalHead = "quillfen journal 1\n";
+// Far more than every record of a player, each a few kilobytes, in one commit.
+constexpr std::uintmax_t kLargestJournal = 64 << 20;
 
 // Whoever asks whether a group failed asks within a few frames of its end.
 constexpr std::size_t kFailuresKept = 64;
@@ -89,6 +91,22 @@ std::optional<Contents> Decode(std::string_view whole) {
   return files;
 }
 
+// A journal is read from the disk, where it may be damaged or planted: it may name only files inside the data folder,
+// and never itself.
+bool IsInsideFolder(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name == FileCommits::kJournal ||
+      name.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
+    return false;
+  }
+  for (std::string_view rest = name;;) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string_view::npos) return true;
+    rest.remove_prefix(slash + 1);
+  }
+}
+
 // The names of a map's files.
 std::string Names(const auto& files) {
   std::vector<std::string_view> names;
@@ -106,18 +124,18 @@ struct FileCommits::State {
   void Apply();
   void Recover();
   void Settle(std::uint64_t id, bool failed);
-  void CommitHere();
 
-  // A forked copy of the process, such as the driver's rehearsal of a board, has none of the parent's threads: a lock
-  // held across the fork would never be let go, and no worker would take its groups. So each fork finds every lock
-  // free, and the copy commits what it seals itself, leaving what the parent had sealed to the parent.
-  static std::mutex& LiveMutex();
-  static std::set<State*>& Live();
-  static void WatchForks();
-  void Orphan();
+  // A forked copy of the process, as a rehearsal of moves is, has no worker, and the worker that was not copied may
+  // have held the mutex: the copy writes nothing, and its saves count as done at once.
+  bool IsCopy() const { return ::getpid() != owner; }
+  // The mutex, but not in a copy, which has no other thread.
+  std::unique_lock<std::mutex> Lock() const {
+    return IsCopy() ? std::unique_lock<std::mutex>() : std::unique_lock<std::mutex>(mutex);
+  }
 
   Files& files;
   const bool lockStep;
+  const pid_t owner = ::getpid();
 
   // The main thread's.
   std::map<std::string, Bytes, std::less<>> open;
@@ -141,61 +159,10 @@ struct FileCommits::State {
 
   // The worker's: whether the journal may be on the disk, so that the next group must replace it.
   bool journalLeft = false;
+  // The worker's: the files of a group that failed, whole, which the next group takes in.
+  Contents unwritten;
   std::thread thread;
-  // In a forked copy: there is no worker.
-  bool orphaned = false;
 };
-
-std::mutex& FileCommits::State::LiveMutex() {
-  static std::mutex live;
-  return live;
-}
-
-std::set<FileCommits::State*>& FileCommits::State::Live() {
-  static std::set<State*> live;
-  return live;
-}
-
-void FileCommits::State::WatchForks() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    pthread_atfork(
-        [] {
-          LiveMutex().lock();
-          for (State* state : Live()) state->mutex.lock();
-        },
-        [] {
-          for (State* state : Live()) state->mutex.unlock();
-          LiveMutex().unlock();
-        },
-        [] {
-          for (State* state : Live()) {
-            state->Orphan();
-            state->mutex.unlock();
-          }
-          LiveMutex().unlock();
-        });
-  });
-}
-
-// In the copy, under the lock taken before the fork.
-void FileCommits::State::Orphan() {
-  orphaned = true;
-  sealed.clear();
-  sealedId = 0;
-  working = false;
-  doneThrough = std::max(doneThrough, openId - 1);
-}
-
-void FileCommits::State::CommitHere() {
-  std::unique_lock lock(mutex);
-  if (sealedId == 0) return;
-  auto group = std::move(sealed);
-  sealed.clear();
-  const std::uint64_t id = std::exchange(sealedId, 0);
-  lock.unlock();
-  Commit(std::move(group), id);
-}
 
 void FileCommits::State::Work() {
   for (;;) {
@@ -233,13 +200,18 @@ void FileCommits::State::Commit(std::map<std::string, Bytes, std::less<>> group,
     log::Error("Not saved, so these keep their old copies: {} ({})", Names(group), failure.what());
     return Settle(id, true);
   }
+  // What failed before goes with this group, unless it has newer copies: a later frame that saves only some of the
+  // files of a failed one must not bring those to the disk without the others.
+  files.merge(unwritten);
+  unwritten.clear();
 
   if (files.size() == 1 && !journalLeft) {
     const auto& [name, bytes] = *files.begin();
     try {
       this->files.WriteAtomically(name, bytes);
     } catch (const std::exception& failure) {
-      log::Error("Not saved, so this keeps its old copy: {} ({})", name, failure.what());
+      log::Error("Not saved, so this keeps its old copy until the next save: {} ({})", name, failure.what());
+      unwritten = std::move(files);
       return Settle(id, true);
     }
     return Settle(id, false);
@@ -253,7 +225,8 @@ void FileCommits::State::Commit(std::map<std::string, Bytes, std::less<>> group,
   try {
     this->files.WriteAtomically(std::string(kJournal), Encode(files));
   } catch (const std::exception& failure) {
-    log::Error("Not saved, so these keep their old copies: {} ({})", Names(files), failure.what());
+    log::Error("Not saved, so these keep their old copies until the next save: {} ({})", Names(files), failure.what());
+    unwritten = std::move(files);
     return Settle(id, true);
   }
   journalLeft = true;
@@ -287,7 +260,10 @@ void FileCommits::State::Apply() {
     return;
   }
   try {
+    // Before a file is next written by itself, the journal must be gone from the disk, or a start after a power cut
+    // would write its older copy over that file.
     files.Remove(std::string(kJournal));
+    files.SyncFolderOf(std::string(kJournal));
     journalLeft = false;
   } catch (const std::exception& failure) {
     log::Error("The files are saved, but {} is left: {}", kJournal, failure.what());
@@ -297,17 +273,33 @@ void FileCommits::State::Apply() {
 void FileCommits::State::Recover() {
   const std::string name(kJournal);
   std::optional<Contents> journal;
+  std::uintmax_t size = 0;
   try {
     if (!files.Exists(name)) return;
-    journal = Decode(files.Read(name));
+    // A damaged folder may hold a journal of any size, and reading it whole could take the memory of the process. A
+    // size that cannot be known is left for the read to fail on.
+    std::error_code unknown;
+    size = std::filesystem::file_size(files.PathOf(name), unknown);
+    if (unknown) size = 0;
+    if (size <= kLargestJournal) journal = Decode(files.Read(name));
   } catch (const std::exception& failure) {
     // It stays, and the next group replaces it, so that it cannot come back over newer files.
     journalLeft = true;
     log::Error("{} cannot be read, so the files keep the copies from before its save: {}", kJournal, failure.what());
     return;
   }
-  if (!journal) {
-    log::Error("{} is cut short, so the files keep the copies from before its save", kJournal);
+  std::string refusal;
+  if (size > kLargestJournal) {
+    refusal = fmt::format("is larger than any commit, {} bytes", size);
+  } else if (!journal) {
+    refusal = "is cut short or damaged";
+  } else if (const auto outside =
+                 std::ranges::find_if(*journal, [](const auto& f) { return !IsInsideFolder(f.first); });
+             outside != journal->end()) {
+    refusal = fmt::format("names '{}', which is no file of the data folder", outside->first);
+  }
+  if (!refusal.empty()) {
+    log::Error("{} {}, so it is dropped and the files keep the copies from before its save", kJournal, refusal);
     try {
       files.Remove(name);
     } catch (const std::exception& failure) {
@@ -324,11 +316,6 @@ void FileCommits::State::Recover() {
 
 FileCommits::FileCommits(Files& files, bool lockStep) : state_(std::make_unique<State>(files, lockStep)) {
   state_->Recover();
-  State::WatchForks();
-  {
-    const std::lock_guard lock(State::LiveMutex());
-    State::Live().insert(state_.get());
-  }
   state_->thread = std::thread([state = state_.get()] { state->Work(); });
 }
 
@@ -340,8 +327,6 @@ FileCommits::~FileCommits() {
   }
   state_->wake.notify_one();
   state_->thread.join();
-  const std::lock_guard lock(State::LiveMutex());
-  State::Live().erase(state_.get());
 }
 
 void FileCommits::Stage(std::string name, Bytes bytes) {
@@ -351,6 +336,7 @@ void FileCommits::Stage(std::string name, Bytes bytes) {
 
 void FileCommits::Seal() {
   State& state = *state_;
+  if (state.IsCopy()) state.open.clear();
   if (!state.open.empty()) {
     {
       const std::lock_guard lock(state.mutex);
@@ -358,11 +344,7 @@ void FileCommits::Seal() {
       state.sealedId = state.openId;
     }
     state.open.clear();
-    if (state.orphaned) {
-      state.CommitHere();
-    } else {
-      state.wake.notify_one();
-    }
+    state.wake.notify_one();
   }
   ++state.openId;
 }
@@ -372,6 +354,7 @@ std::uint64_t FileCommits::OpenGroup() const { return state_->openId; }
 bool FileCommits::IsDone(std::uint64_t group) {
   State& state = *state_;
   const std::uint64_t wanted = std::min(group, state.lastStaged);
+  if (state.IsCopy()) return true;
   std::unique_lock lock(state.mutex);
   if (state.doneThrough >= wanted) return true;
   if (!state.lockStep || wanted >= state.openId) return false;
@@ -381,12 +364,13 @@ bool FileCommits::IsDone(std::uint64_t group) {
 
 void FileCommits::Flush() {
   Seal();
+  if (state_->IsCopy()) return;
   std::unique_lock lock(state_->mutex);
   state_->settled.wait(lock, [this] { return state_->sealedId == 0 && !state_->working; });
 }
 
 int FileCommits::FailedCount() const {
-  const std::lock_guard lock(state_->mutex);
+  const auto lock = state_->Lock();
   return state_->failedCount;
 }
 
@@ -398,7 +382,7 @@ bool FileCommits::HasFailed(std::uint64_t group) const {
 
 bool FileCommits::Exists(const std::string& name) const {
   {
-    const std::lock_guard lock(state_->mutex);
+    const auto lock = state_->Lock();
     if (state_->pending.contains(name)) return true;
   }
   return state_->files.Exists(name);
@@ -406,7 +390,7 @@ bool FileCommits::Exists(const std::string& name) const {
 
 std::string FileCommits::Read(const std::string& name) const {
   {
-    const std::lock_guard lock(state_->mutex);
+    const auto lock = state_->Lock();
     if (const auto found = state_->pending.find(name); found != state_->pending.end()) return found->second;
   }
   return state_->files.Read(name);

@@ -14,7 +14,7 @@ class Files;
 // between two seals is one group. A group of several files is first written whole to a journal: once that is on the
 // disk the group is committed, and a start that finds the journal writes its files again before anything reads them.
 // A group that waits for the worker takes in the groups sealed after it, so that a newer copy of a file never queues
-// behind older ones.
+// behind older ones. A forked copy of the process writes nothing, and never waits for its saves.
 class FileCommits {
  public:
   // The bytes of a staged file, made on the worker. What it throws fails the whole group.

@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <filesystem>
 #include <future>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -143,6 +146,7 @@ TEST_F(DataSaverTest, WithBackupsOffALoadErrorIsReportedOnceAnalyticsIsReady) {
 }
 
 TEST_F(DataSaverTest, AFailureAtAnyStepOfASaveIsLoggedAndLeavesTheOldRecord) {
+  constexpr int kFolderSync = 3;
   const auto files = std::make_shared<FailingFiles>(def_.dataFolder);
   def_.files = files;
   StartSaver();
@@ -154,10 +158,16 @@ TEST_F(DataSaverTest, AFailureAtAnyStepOfASaveIsLoggedAndLeavesTheOldRecord) {
     Save(6);
     platform_->FlushWrites();
     if (files->stepsUntilFailure.exchange(-1) >= 0) {
-      EXPECT_EQ(step, 3) << "write, sync, rename";
+      EXPECT_EQ(step, kFolderSync + 1) << "write, sync, rename, sync the folder";
       break;
     }
     EXPECT_THAT(log::Errors(), Contains(HasSubstr("disk full")));
+    if (step == kFolderSync) {
+      // Once renamed, the new copy stands: only a power cut could still take it back.
+      ASSERT_EQ(StartSaver(), 6);
+      Save(5);
+      platform_->FlushWrites();
+    }
   }
   EXPECT_EQ(StartSaver(), 6);
 }
@@ -199,8 +209,15 @@ class DataSaverCommitTest : public DataSaverTest {
 // One file operation after another fails, or the process dies there: the files are whole, the log says which copy
 // they keep, and the next start has both changes or neither.
 TEST_F(DataSaverCommitTest, AFrameIsSavedWholeOrNotAtAllWhicheverFileOperationFails) {
-  constexpr int kJournalSteps = 3;                   // write, sync and rename the journal
-  constexpr int kSteps = kJournalSteps + 2 * 3 + 1;  // the same for each file, then remove the journal
+  constexpr int kWriteSteps = 4;                    // write, sync and rename a file, and sync its folder
+  constexpr int kRenamed = 3;                       // the journal's rename is the commit
+  constexpr int kSteps = 3 * kWriteSteps + 2;       // the journal, then each file, then remove the journal and sync
+  const auto error = [](int step) -> std::string {  // what a failure at that step logs
+    if (step < kRenamed)
+      return "Not saved, so these keep their old copies until the next save: piggybank.dat, userdata.dat";
+    if (step >= kSteps - 2) return "The files are saved, but records.journal is left";
+    return "Saved in records.journal, whose copies these files take";
+  };
 
   for (const bool dies : {false, true}) {
     for (int step = 0; step <= kSteps; ++step) {
@@ -215,28 +232,73 @@ TEST_F(DataSaverCommitTest, AFrameIsSavedWholeOrNotAtAllWhicheverFileOperationFa
       platform_->FlushWrites();
       EXPECT_THAT(OnDisk(kMain, "CurrentLevel"), testing::AnyOf(5, 6));
       EXPECT_THAT(OnDisk("piggybank.dat", "CurrentGold"), testing::AnyOf(50, 60));
-      const bool isCommitted = step >= kJournalSteps;
-      if (step == kSteps) {
-        EXPECT_THAT(log::Errors(), IsEmpty());
-      } else if (!isCommitted) {
-        EXPECT_THAT(log::Errors(),
-                    ElementsAre(StartsWith("Not saved, so these keep their old copies: piggybank.dat, userdata.dat")));
-      } else if (step == kSteps - 1) {
-        EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("The files are saved, but records.journal is left")));
-      } else {
-        EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("Saved in records.journal, whose copies these files take")));
+      const bool isCommitted = step >= kRenamed;
+      // A folder that cannot be synced after a rename is logged, and the commit goes on; a kill stops it at the next.
+      const bool isFolderSync = step < 3 * kWriteSteps && step % kWriteSteps == kWriteSteps - 1;
+      std::vector<testing::Matcher<std::string>> errors;
+      if (isFolderSync) errors.push_back(HasSubstr("is in place, but may not outlast a power cut"));
+      if (const int failed = isFolderSync && dies ? step + 1 : step; failed < kSteps && (!isFolderSync || dies)) {
+        errors.push_back(StartsWith(error(failed)));
       }
+      EXPECT_THAT(log::Errors(), testing::ElementsAreArray(errors));
       if (!dies) {
-        // The next commit takes in what is still only in the journal.
+        // The next commit takes in what is still only in the journal, or was not saved at all: a frame that saves only
+        // the level brings the gold of the failed frame with it.
         files_->Heal();
         SaveInOneFrame(7);
         platform_->FlushWrites();
       }
-      EXPECT_EQ(Start(), std::pair(dies ? (isCommitted ? 6 : 5) : 7, isCommitted ? 60 : 50));
+      EXPECT_EQ(Start(), dies ? (isCommitted ? std::pair(6, 60) : std::pair(5, 50)) : std::pair(7, 60));
       EXPECT_THAT(log::Errors(), IsEmpty());
       EXPECT_FALSE(files_->Exists("records.journal"));
     }
   }
+}
+
+// A rename is on the disk only once its folder is synced: before the commit counts as done, before the next file is
+// written, and before the journal's removal, which must not outlast a power cut that the files' renames do not.
+TEST_F(DataSaverCommitTest, EachRenameAndTheJournalsRemovalReachTheDiskBeforeWhatFollowsThem) {
+  Start();
+  files_->TakeOperations();
+  SaveInOneFrame(6, 60);
+  platform_->FlushWrites();
+  const auto written = [](const std::string& name) {
+    return std::vector<std::string>{"write " + name + ".tmp", "sync " + name + ".tmp",
+                                    "rename " + name + ".tmp " + name, "sync ."};
+  };
+  std::vector<std::string> expected;
+  for (const char* name : {"records.journal", "piggybank.dat", "userdata.dat"}) {
+    const auto steps = written(name);
+    expected.insert(expected.end(), steps.begin(), steps.end());
+  }
+  expected.insert(expected.end(), {"remove records.journal", "sync ."});
+  EXPECT_THAT(files_->TakeOperations(), testing::ElementsAreArray(expected));
+
+  SaveInOneFrame(7);
+  platform_->FlushWrites();
+  EXPECT_THAT(files_->TakeOperations(), testing::ElementsAreArray(written(kMain)));
+}
+
+// A forked copy of the game, in which the moves of a level are rehearsed, has no worker to write its saves. A page that
+// came with one must not wait for it there, and the data folder, which the copy shares, must not change.
+TEST_F(DataSaverCommitTest, AForkedCopyOfTheGameWritesNothingAndWaitsForNothing) {
+  Start();
+  SaveInOneFrame(5, 50);
+  platform_->FlushWrites();
+  const pid_t copy = fork();
+  if (copy == 0) {
+    constexpr unsigned kHangSeconds = 10;
+    alarm(kHangSeconds);
+    const auto mark = platform_->Commits().OpenGroup();
+    SaveInOneFrame(6, 60);
+    const bool isDone = platform_->Commits().IsDone(mark);
+    platform_->Commits().Flush();
+    _exit(isDone ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(copy, &status, 0), copy);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the copy waited, or hung, for its saves";
+  EXPECT_EQ(Start(), std::pair(5, 50));
 }
 
 TEST_F(DataSaverCommitTest, AJournalCutShortIsDroppedAndTheFilesKeepTheirOldCopies) {
@@ -248,12 +310,68 @@ TEST_F(DataSaverCommitTest, AJournalCutShortIsDroppedAndTheFilesKeepTheirOldCopi
   SaveInOneFrame(6, 60);
   platform_->FlushWrites();
   const std::string journal = files_->Read("records.journal");
+  std::vector<std::string> damaged;
   for (const std::size_t cut : {std::size_t{1}, std::size_t{17}, journal.size() / 2, journal.size() - 1}) {
+    damaged.push_back(journal.substr(0, cut));
+  }
+  damaged.push_back("quillfen journal 1\n18446744073709551615\n");
+  damaged.push_back("quillfen journal 1\n99999999999999999999999999\n");
+  damaged.push_back("quillfen journal 1\n1\nuserdata.dat\n18446744073709551615\nx");
+  damaged.push_back(std::string(1 << 20, '\n'));
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(&bytes - damaged.data());
     files_->Heal();
-    files_->Write("records.journal", journal.substr(0, cut));
-    EXPECT_EQ(Start(), std::pair(5, 50)) << cut;
+    files_->Write("records.journal", bytes);
+    EXPECT_EQ(Start(), std::pair(5, 50));
     EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("records.journal is cut short")));
     EXPECT_FALSE(files_->Exists("records.journal"));
+  }
+}
+
+TEST_F(DataSaverCommitTest, AJournalLargerThanAnyCommitIsDroppedUnread) {
+  Start();
+  SaveInOneFrame(5, 50);
+  platform_->FlushWrites();
+  constexpr std::uintmax_t kHuge = std::uintmax_t{128} << 20;
+  files_->Write("records.journal", "quillfen journal 1\n");
+  std::filesystem::resize_file(files_->PathOf("records.journal"), kHuge);  // sparse: it takes no room on the disk
+  EXPECT_EQ(Start(), std::pair(5, 50));
+  EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("records.journal is larger than any commit, 134217728 bytes")));
+  EXPECT_FALSE(files_->Exists("records.journal"));
+}
+
+// A whole journal, with the checksum that the game gives it, that names any files.
+std::string WholeJournal(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::string text = fmt::format("quillfen journal 1\n{}\n", files.size());
+  for (const auto& [name, bytes] : files) text += fmt::format("{}\n{}\n{}", name, bytes.size(), bytes);
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+  return text + fmt::format("{:016x}\n", hash);
+}
+
+// A damaged or planted journal that names a file outside the data folder writes nothing, not even its good files.
+TEST_F(DataSaverCommitTest, AJournalThatNamesAFileOutsideTheDataFolderIsDropped) {
+  Start();
+  SaveInOneFrame(5, 50);
+  platform_->FlushWrites();
+  const std::filesystem::path outside = std::filesystem::path(data_.Path()).parent_path() / "quillfen-outside.dat";
+  const std::string level8 = Encrypted(R"({"CurrentLevel":8})");
+
+  files_->Write("records.journal", WholeJournal({{kMain, level8}}));
+  EXPECT_EQ(Start().first, 8) << "a journal of the data folder's own files is finished";
+
+  for (const std::string& name :
+       {std::string("../quillfen-outside.dat"), outside.string(), std::string("sub/../../quillfen-outside.dat"),
+        std::string("./../quillfen-outside.dat"), std::string("records.journal")}) {
+    SCOPED_TRACE(name);
+    SaveInOneFrame(5);
+    platform_->FlushWrites();
+    files_->Write("records.journal", WholeJournal({{name, level8}, {kMain, level8}}));
+    EXPECT_EQ(Start().first, 5);
+    EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("records.journal names '" + name + "', which is no file")));
+    EXPECT_FALSE(files_->Exists("records.journal"));
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    std::filesystem::remove(outside);
   }
 }
 
@@ -277,20 +395,21 @@ TEST_F(DataSaverCommitTest, ANewerSaveTakesThePlaceOfTheOneThatWaitsInsteadOfQue
   EXPECT_EQ(Start(), std::pair(6, 40));
 }
 
-// A forked copy of the process, as the driver's rehearsal of a board is, has no worker: it commits what it saves
-// itself, and never waits for the commit that the parent's worker was making when it forked.
-TEST_F(DataSaverCommitTest, AForkedCopyCommitsItsOwnSavesAndNeverWaitsForTheParents) {
+// Nor does a copy forked while both of the parent's disk workers are busy wait for them when it flushes its writes.
+TEST_F(DataSaverCommitTest, AForkedCopyFlushesWithoutWaitingForTheParentsBusyWorkers) {
   constexpr int kPolls = 1000;  // of 10 ms each: far more than a commit takes
   Start();
   std::promise<void> diskIsBusy;
   std::promise<void> diskIsFree;
-  platform_->Commits().Stage("busy", [&diskIsBusy, free = diskIsFree.get_future().share()] {
+  const std::shared_future<void> free = diskIsFree.get_future().share();
+  platform_->Commits().Stage("busy", [&diskIsBusy, free] {
     diskIsBusy.set_value();
     free.wait();
     return std::string("x");
   });
   RunFrames(1);
   diskIsBusy.get_future().wait();
+  platform_->Dispatcher().Write([free] { free.wait(); });
   SaveInOneFrame(7);
 
   const pid_t child = ::fork();
@@ -299,7 +418,7 @@ TEST_F(DataSaverCommitTest, AForkedCopyCommitsItsOwnSavesAndNeverWaitsForThePare
     SaveInOneFrame(8, 80);
     const bool isDone = platform_->Commits().IsDone(platform_->Commits().OpenGroup() - 1);
     platform_->FlushWrites();
-    ::_exit(isDone && OnDisk("piggybank.dat", "CurrentGold") == 80 ? 0 : 1);
+    ::_exit(isDone ? 0 : 1);
   }
   int status = 0;
   int polls = 0;

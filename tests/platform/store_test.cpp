@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/input/input.h"
@@ -144,8 +146,12 @@ TEST_F(StoreCommitTest, TheFinishOfAPurchaseReachesTheDiskWithItsGoodsOrNotAtAll
       RunFrames(3);
       platform->FlushWrites();
       const bool failed = files->hasFailed;
-      if (failed && !dies && !files->Exists("records.journal")) {
-        EXPECT_THAT(log::Errors(), Contains(HasSubstr("'gold' could not be saved, and will be delivered again")));
+      // A commit that failed before its journal was on the disk, as against a folder's sync that failed after it.
+      const bool isUnsaved = std::ranges::any_of(log::Errors(), [](const std::string& error) {
+        return error.starts_with("Not saved, so these keep their old copies");
+      });
+      if (isUnsaved && !dies) {
+        EXPECT_THAT(log::Errors(), Contains(HasSubstr("'gold' is not saved yet, and goes to the disk with its goods")));
       }
 
       Reopen();

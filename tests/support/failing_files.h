@@ -2,8 +2,11 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -21,20 +24,24 @@ class FailingFiles : public platform::Files {
   void Append(const std::string& name, std::string_view bytes) override { disk_->Append(name, bytes); }
   void Write(const std::string& name, std::string_view bytes) override {
     ++writeCount;
+    Note("write " + name);
     if (dies && hasFailed) throw platform::FileError("killed");
     disk_->Write(name, bytes.substr(0, bytes.size() / 2));
     Step();
     disk_->Write(name, bytes);
   }
   void Sync(const std::string& name) override {
+    Note("sync " + name);
     Step();
     disk_->Sync(name);
   }
   void Rename(const std::string& from, const std::string& to) override {
+    Note("rename " + from + " " + to);
     Step();
     disk_->Rename(from, to);
   }
   void Remove(const std::string& name) override {
+    Note("remove " + name);
     Step();
     disk_->Remove(name);
   }
@@ -50,7 +57,18 @@ class FailingFiles : public platform::Files {
   std::atomic<bool> hasFailed = false;
   std::atomic<int> writeCount = 0;
 
+  // The changes asked for since the last call, in order.
+  std::vector<std::string> TakeOperations() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(operations_, {});
+  }
+
  private:
+  void Note(std::string operation) {
+    const std::lock_guard lock(mutex_);
+    operations_.push_back(std::move(operation));
+  }
+
   void Step() {
     if (dies && hasFailed) throw platform::FileError("killed");
     if (stepsUntilFailure-- != 0) return;
@@ -59,6 +77,8 @@ class FailingFiles : public platform::Files {
   }
 
   std::unique_ptr<platform::Files> disk_;
+  std::mutex mutex_;
+  std::vector<std::string> operations_;
 };
 
 }  // namespace qf::test

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -16,7 +17,7 @@
 namespace qf::ui {
 namespace {
 
-// The real disk, whose syncs take long.
+// The real disk, whose syncs take long, or fail.
 class SlowFiles : public platform::Files {
  public:
   explicit SlowFiles(std::string folder) : disk_(platform::OpenDiskFiles(std::move(folder))) {}
@@ -28,10 +29,13 @@ class SlowFiles : public platform::Files {
   void Append(const std::string& name, std::string_view bytes) override { disk_->Append(name, bytes); }
   void Sync(const std::string& name) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    if (fails) throw platform::FileError("disk full");
     disk_->Sync(name);
   }
   void Rename(const std::string& from, const std::string& to) override { disk_->Rename(from, to); }
   void Remove(const std::string& name) override { disk_->Remove(name); }
+
+  std::atomic<bool> fails = false;
 
  private:
   std::unique_ptr<platform::Files> disk_;
@@ -41,6 +45,10 @@ class PageWaitTest : public RuntimeTest {
  protected:
   PageWaitTest() {
     def_.files = files_;
+    Begin();
+  }
+
+  void Begin() {
     Restart();
     Add<DataSaver>(DataType::UserData, false);
     popup_ = &Add<BasePopup>();
@@ -76,6 +84,38 @@ TEST_F(PageWaitTest, APopupThatComesWithASaveIsDrawnAndTouchedOnlyOnceTheSaveIsO
   EXPECT_EQ(FramesUntilDrawn(), 1);
   EXPECT_TRUE(popup_->IsAtRest());
   EXPECT_EQ(LevelOnDisk(), 13);
+}
+
+// Without virtual time no frame waits for the disk: the popup is left out of the picture, frame after frame.
+TEST_F(PageWaitTest, InRealTimeAPopupIsNeverDrawnBeforeItsSaveIsOnDisk) {
+  def_.virtualStart.reset();
+  Begin();
+  UserData::Shared().CurrentLevel = 13;
+  Broadcast<ListenType::SaveData>(DataType::UserData);
+  popup_->Show();
+  constexpr auto kFrame = std::chrono::milliseconds(5);
+  constexpr int kMostFrames = 2000;
+  int frames = 1;
+  for (; frames <= kMostFrames; ++frames) {
+    RunFrames(1);
+    if (popup_->Group().Alpha() > 0) break;
+    EXPECT_FALSE(popup_->IsAtRest());
+    std::this_thread::sleep_for(kFrame);
+  }
+  EXPECT_GT(frames, 1) << "the save takes several frames";
+  ASSERT_LE(frames, kMostFrames);
+  EXPECT_EQ(LevelOnDisk(), 13);
+  EXPECT_TRUE(popup_->IsAtRest());
+}
+
+TEST_F(PageWaitTest, APopupWhoseSaveFailsIsDrawnAllTheSame) {
+  files_->fails = true;
+  UserData::Shared().CurrentLevel = 13;
+  Broadcast<ListenType::SaveData>(DataType::UserData);
+  popup_->Show();
+  EXPECT_EQ(FramesUntilDrawn(), 1);
+  EXPECT_TRUE(popup_->IsAtRest());
+  EXPECT_THAT(log::Errors(), testing::ElementsAre(testing::StartsWith("Not saved, so this keeps its old copy")));
 }
 
 TEST_F(PageWaitTest, APopupWithNothingToSaveIsDrawnInItsOwnFrame) {

@@ -119,9 +119,10 @@ void LocalStore::Settle() {
   for (Purchase& purchase : ledger_) {
     if (!purchase.finishing || !commits.IsDone(*purchase.finishing)) continue;
     if (commits.HasFailed(*std::exchange(purchase.finishing, std::nullopt))) {
-      // Nor were the goods saved with it, so the purchase stays owed.
-      log::Error("The purchase of '{}' could not be saved, and will be delivered again", purchase.productId);
-      purchase.finished = false;
+      // Nor were the goods saved with it. A failed commit's files go to the disk with the next one, so the finish stays
+      // with its goods: both land there, or neither does and the purchase is delivered again at the next start.
+      log::Error("The purchase of '{}' is not saved yet, and goes to the disk with its goods at the next save",
+                 purchase.productId);
       changed = true;
     }
   }
