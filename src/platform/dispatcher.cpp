@@ -1,6 +1,7 @@
 #include "platform/dispatcher.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -132,6 +133,8 @@ struct PendingAnswer {
   std::function<void()> deliver;
   std::future<void> work;
   bool onDisk = false;
+  // Work that was asked for in another process is done by its threads, which a forked copy does not have.
+  pid_t process = ::getpid();
 };
 
 }  // namespace
@@ -164,8 +167,15 @@ void Dispatcher::Write(std::function<void()> work) { state_->disk.Post(std::move
 void Dispatcher::Pump() {
   ++state_->frame;
   bool diskBusy = false;  // keeps the disk lane's answers in order when a job ends in the middle of this loop
+  const pid_t process = ::getpid();
   // An answer may ask for more. Those join the end of the list and are not due yet.
   for (auto answer = state_->pending.begin(); answer != state_->pending.end();) {
+    // In a forked copy the parent's work is never done here, so it is never answered, rather than waited for. It is
+    // left in the list: letting go of the future of a thread that the copy does not have would wait for that thread.
+    if (answer->work.valid() && answer->process != process) {
+      ++answer;
+      continue;
+    }
     const bool due = answer->dueFrame <= state_->frame;
     if (due && state_->lockStep && answer->work.valid()) answer->work.wait();
     if (!due || answer->IsWorking() || (answer->onDisk && diskBusy)) {

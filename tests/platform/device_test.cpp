@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <future>
 
 #include "engine/core/log.h"
@@ -104,6 +107,35 @@ TEST(DispatcherTest, InRealTimeAFrameNeverWaitsForWork) {
   gate.set_value(7);
   dispatcher.Flush();
   dispatcher.Pump();
+  EXPECT_EQ(slow.Get(), 7);
+}
+
+// A forked copy of the process, as the driver's rehearsal of a board is, has none of the threads that were doing the
+// parent's network work: in lock step its frames must not wait for them, nor answer for work that was never done.
+TEST(DispatcherTest, AForkedCopyInLockStepNeitherWaitsForNorAnswersTheParentsWork) {
+  constexpr int kPolls = 500;  // of 10 ms each: far more than the copy's few frames take
+  Dispatcher dispatcher(true);
+  std::promise<int> gate;
+  const auto slow =
+      dispatcher.Run(Dispatcher::Lane::Network, [open = gate.get_future().share()] { return open.get(); });
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const auto own = dispatcher.Answer(1);
+    for (int frame = 0; frame <= Dispatcher::kAnswerFrames; ++frame) dispatcher.Pump();
+    ::_exit(own.Ready() && !slow.Ready() ? 0 : 1);
+  }
+  int status = 0;
+  int polls = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0 && ++polls < kPolls) ::usleep(10'000);
+  if (polls == kPolls) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  gate.set_value(7);
+  for (int frame = 0; frame <= Dispatcher::kAnswerFrames; ++frame) dispatcher.Pump();
+  ASSERT_LT(polls, kPolls) << "the copy waited for a thread that it does not have";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(slow.Get(), 7);
 }
 

@@ -6,9 +6,11 @@
 # Each script of moments/ plays up to one thing that the player is given (a win, a claim, a spin, a purchase), and is
 # killed FRAMES frames after the game did it (0 1 2 5 30 by default), each time on new player files. The records just
 # before it come from a run that stops there, and what the game had saved by each frame from a run that finishes its
-# writes at that frame instead of dying. What a kill leaves must hold all of that change or none of it, never a part,
-# and all of it when the page that shows it (a script's "shown:" line) was up at the kill. The next start must load;
-# after it a purchase, which the store delivers again, is held exactly once. The ladder level never goes back.
+# writes at that frame instead of dying. The change is what was saved by the last of the frames: by every frame the
+# game must have saved all of it or none, so that two records of it never reach the disk in different frames, and
+# what a kill leaves must hold all of it or none, never a part, and all of it when the page that shows it (a script's
+# "shown:" line) was up at the kill. The next start must load; after it a purchase, which the store delivers again, is
+# held exactly once. The ladder level never goes back.
 #
 # The random kills follow, on one set of player files: random play, which wins levels, for a random stretch, then a
 # kill, every other time a few frames after a win. Every next start must load, and the ladder level must never go
@@ -58,6 +60,14 @@ compare() {
     end'
 }
 
+# saved DATA FRAME: what the game had saved by that frame of the moment's script, its writes finished.
+saved() {
+  mkdir -p "$1"
+  sed "s/^kill after \(.*\) FRAMES$/kill after \1 $2 saved/" "$script" >"$work/kill.play"
+  "$driver" --data "$1" "$work/kill.play" >/dev/null 2>>"$work/log"
+  records "$1" /dev/null
+}
+
 fault() {
   echo "kills: $*" >&2
   faults=$((faults + 1))
@@ -75,14 +85,16 @@ for script in "${scripts[@]}"; do
   whole=$(records "$work/$moment-whole" "$work/whole.play")
   [[ $(compare "$before" "$whole" "$whole") == kept ]] ||
     { fault "$moment: the script changes nothing on disk (log: $work/log)"; trap - EXIT; continue; }
+  after=$(saved "$work/$moment-change" "${frames[-1]}")
+  [[ $(compare "$before" "$after" "$after") == kept ]] ||
+    { fault "$moment: nothing of it was saved by frame ${frames[-1]} (log: $work/log)"; trap - EXIT; continue; }
   line="kills: $moment:" kept_here=0
   for frame in "${frames[@]}"; do
-    # What the game had saved by that frame, its writes finished; and what a kill there leaves.
     data="$work/$moment-$frame"
-    mkdir -p "$data-saved" "$data"
-    sed "s/^kill after \(.*\) FRAMES$/kill after \1 $frame saved/" "$script" >"$work/kill.play"
-    "$driver" --data "$data-saved" "$work/kill.play" >/dev/null 2>>"$work/log"
-    after=$(records "$data-saved" /dev/null)
+    mkdir -p "$data"
+    by_frame=$(compare "$before" "$after" "$(saved "$data-saved" "$frame")")
+    [[ $by_frame == kept || $by_frame == none ]] ||
+      fault "$moment: by frame $frame the game had saved part of it: ${by_frame#*: }"
     sed "s/^kill after \(.*\) FRAMES$/kill after \1 $frame/" "$script" >"$work/kill.play"
     seen=$("$driver" --data "$data" "$work/kill.play" 2>"$work/kill.log" | tail -1)
     if [[ $seen != '{"elements":'*'"killed":'* ]]; then
