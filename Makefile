@@ -25,18 +25,21 @@ bench: build
 	bench/window/pages_bench.sh $(BUILD)/bin 540x960
 	bench/window/pages_bench.sh $(BUILD)/bin 720x1280
 
-# 24 game-hours of random play over 48 seeds, 1,000 kills and hostile values in every remote key and saved record, under the
-# address and undefined-behaviour sanitizers; then the save worker's tests under the thread sanitizer.
+# 24 game-hours of random play over 48 seeds started over the ladder and hostile values in every remote key and saved
+# record, under the address and undefined-behaviour sanitizers; the save worker's tests under the thread sanitizer;
+# and last the kills: at five frames after each of a win, a chest and a quest claim, a spin, a pass claim and a
+# purchase, and 1,000 at random.
 soak: packages
 	cmake --preset sanitize
 	cmake --build build-sanitize --target quillfen-drive
 	tests/soak/soak.sh build-sanitize/bin/quillfen-drive 30 48
-	tests/soak/kills.sh build-sanitize/bin/quillfen-drive 1000
 	tests/soak/hostile.sh build-sanitize/bin/quillfen-drive 300
 	cmake --preset thread
-	cmake --build build-thread --target foundation_tests platform_tests
+	cmake --build build-thread --target foundation_tests platform_tests ui_tests
 	TSAN_OPTIONS=halt_on_error=1 build-thread/bin/foundation_tests --gtest_filter='DataSaver*:FileSecurity*'
+	TSAN_OPTIONS=halt_on_error=1 build-thread/bin/ui_tests --gtest_filter='PageWait*'
 	TSAN_OPTIONS=halt_on_error=1 build-thread/bin/platform_tests
+	tests/soak/kills.sh build-sanitize/bin/quillfen-drive 1000
 
 # Coverage-guided fuzzing of what comes from outside, FUZZ_SECONDS for each target.
 FUZZ_SECONDS ?= 300

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
+#include <optional>
+#include <thread>
 
 #include "allocation_count.h"
 #include "engine/engine.h"
@@ -10,6 +12,7 @@
 #include "foundation/bus/event_bus.h"
 #include "foundation/records/user_data.h"
 #include "foundation/save/data_saver.h"
+#include "platform/file_commits.h"
 #include "platform/platform.h"
 
 namespace qf {
@@ -45,6 +48,68 @@ void SaveLateGameRecord(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveLateGameRecord)->Unit(benchmark::kMicrosecond);
+
+// The kinds that the game scene saves; a win saves most of them in one frame.
+constexpr DataType kSavedKinds[] = {DataType::UserData,
+                                    DataType::UserLuckyDraw,
+                                    DataType::UserShop,
+                                    DataType::UserSeasonalTreasureData,
+                                    DataType::UserProgressionChestData,
+                                    DataType::UserProfileData,
+                                    DataType::PiggyBank,
+                                    DataType::NutFest};
+
+// Every record saved in one frame, and the frame sealed into one commit.
+class EveryRecordSaved {
+ public:
+  EveryRecordSaved() {
+    for (const DataType kind : kSavedKinds) Scene::World().CreateChild("Saver").Add<DataSaver>(kind, true);
+    MakeLateGame(UserData::Shared());
+  }
+  ~EveryRecordSaved() {
+    engine_.reset();
+    platform_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  EveryRecordSaved(const EveryRecordSaved&) = delete;
+  EveryRecordSaved& operator=(const EveryRecordSaved&) = delete;
+
+  platform::FileCommits& Commits() { return platform_->Commits(); }
+
+  void SaveFrame() {
+    for (const DataType kind : kSavedKinds) Broadcast<ListenType::SaveData>(kind);
+    Commits().Seal();
+  }
+
+ private:
+  std::string folder_ = std::filesystem::temp_directory_path() / "quillfen-bench-XXXXXX";
+  std::optional<platform::Platform> platform_{platform::PlatformDef{.dataFolder = ::mkdtemp(folder_.data())}};
+  std::optional<Engine> engine_{std::in_place};
+};
+
+// The main thread's share of a frame that saves every record, as a win does. The aim is under 0.3 ms.
+void SaveEveryRecordInOneFrame(benchmark::State& state) {
+  EveryRecordSaved saved;
+  for (auto _ : state) saved.SaveFrame();
+}
+BENCHMARK(SaveEveryRecordInOneFrame)->Unit(benchmark::kMicrosecond);
+
+// Wall time from the end of that frame until its commit is on disk, which is how long a page that comes with a win
+// waits; then until every file has its new copy.
+void CommitEveryRecord(benchmark::State& state) {
+  EveryRecordSaved saved;
+  double committed = 0;
+  for (auto _ : state) {
+    const auto mark = saved.Commits().OpenGroup();
+    saved.SaveFrame();
+    const auto start = std::chrono::steady_clock::now();
+    while (!saved.Commits().IsDone(mark)) std::this_thread::yield();
+    committed += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    saved.Commits().Flush();
+  }
+  state.counters["committed_ms"] = benchmark::Counter(committed, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(CommitEveryRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BroadcastToThirtyListeners(benchmark::State& state) {
   struct Counter : Object {

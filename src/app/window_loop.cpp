@@ -84,7 +84,9 @@ class Presenter {
 void PlayInWindow(const platform::WindowDef& windowDef, std::string dataFolder) {
   platform::Window window(windowDef);
   const std::unique_ptr<platform::Mixer> mixer = platform::Mixer::Open();
-  Application application({.platform = {.dataFolder = std::move(dataFolder), .window = window.Hooks()},
+  Application application({.platform = {.dataFolder = std::move(dataFolder),
+                                        .settings = platform::Settings::FromBuildAndEnvironment(),
+                                        .window = window.Hooks()},
                            .engine = {.seed = std::random_device()()},
                            .screenSize = window.PixelSize()});
   Audio::Get().SetDevice(mixer.get());

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/log.h"
+
 namespace qf::platform {
 namespace {
 
@@ -110,6 +112,17 @@ void Files::WriteAtomically(const std::string& name, std::string_view bytes) {
   Write(temporary, bytes);
   Sync(temporary);
   Rename(temporary, name);
+  try {
+    SyncFolderOf(name);
+  } catch (const FileError& failure) {
+    // The new copy is in place all the same: only a power cut could still take the rename back.
+    log::Error("{} is in place, but may not outlast a power cut: {}", name, failure.what());
+  }
+}
+
+void Files::SyncFolderOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  Sync(slash == std::string::npos ? "." : name.substr(0, slash));
 }
 
 std::unique_ptr<Files> OpenDiskFiles(std::string folder) { return std::make_unique<DiskFiles>(std::move(folder)); }

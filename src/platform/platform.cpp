@@ -8,6 +8,7 @@
 #include "platform/app_services.h"
 #include "platform/attribution.h"
 #include "platform/backend.h"
+#include "platform/file_commits.h"
 #include "platform/haptics.h"
 #include "platform/local/local_ads.h"
 #include "platform/local/local_analytics.h"
@@ -40,8 +41,10 @@ struct Platform::Parts {
   platform::Faults faults;
   platform::Lifecycle lifecycle;
   platform::Dispatcher dispatcher{clock.IsVirtual()};
+  // Before anything reads the files, it finishes a commit that the last run left.
+  FileCommits commits{*files, clock.IsVirtual()};
   RemoteValues remoteAnswer;
-  LocalContext context{def.settings, def.window, faults, clock, *files, dispatcher, lifecycle};
+  LocalContext context{def.settings, def.window, faults, clock, *files, dispatcher, lifecycle, commits};
 
   std::unique_ptr<platform::StoredSettings> storedSettings = MakeLocalStoredSettings(context);
   std::unique_ptr<platform::Web> web = MakeLocalWeb(context);
@@ -87,9 +90,14 @@ void Platform::Pump(double dt) {
     parts_->store.Update();
   });
   parts_->dispatcher.Pump();
+  // What the last frame saved is one commit.
+  parts_->commits.Seal();
 }
 
-void Platform::FlushWrites() { parts_->dispatcher.Flush(); }
+void Platform::FlushWrites() {
+  parts_->commits.Flush();
+  parts_->dispatcher.Flush();
+}
 
 const DeviceInfo& Platform::Device() {
   if (!parts_->device) {
@@ -126,6 +134,7 @@ Review& Platform::Review() { return *parts_->review; }
 Share& Platform::Share() { return *parts_->share; }
 Lifecycle& Platform::Lifecycle() { return parts_->lifecycle; }
 Dispatcher& Platform::Dispatcher() { return parts_->dispatcher; }
+FileCommits& Platform::Commits() { return parts_->commits; }
 Connectivity& Platform::Connectivity() { return parts_->connectivity; }
 EventAnalytics& Platform::EventAnalytics() { return parts_->eventAnalytics; }
 Store& Platform::Store() { return parts_->store; }

@@ -19,6 +19,7 @@ class CustomAnalytics;
 class Dispatcher;
 class EventAnalytics;
 class Faults;
+class FileCommits;
 class Files;
 class Haptics;
 class Lifecycle;
@@ -70,7 +71,8 @@ class Platform {
   static Platform& Current();
   static bool Exists();
 
-  // Once a frame, before the scene's update, with unscaled seconds: moves virtual time and delivers answers.
+  // Once a frame, before the scene's update, with unscaled seconds: moves virtual time, delivers answers, and seals
+  // the files that the last frame staged into one commit.
   void Pump(double dt);
   // Blocks until the writes asked for so far are on disk.
   void FlushWrites();
@@ -85,6 +87,7 @@ class Platform {
   platform::StoredSettings& StoredSettings();
   platform::Lifecycle& Lifecycle();
   platform::Dispatcher& Dispatcher();
+  platform::FileCommits& Commits();
   platform::Web& Web();
   platform::Haptics& Haptics();
 

@@ -10,7 +10,9 @@ struct Settings {
   // The values the game was built with.
   static Settings FromBuild();
   // The same, each replaced by the environment variable of its name where one is set. The cipher cannot be replaced,
-  // because another key would make every saved file unreadable.
+  // because another key would make every saved file unreadable. A value that could never be used (an address that could
+  // never be asked, event tokens that are no JSON object of texts) is logged as an error naming its variable, and the
+  // built-in value stays.
   static Settings FromBuildAndEnvironment();
 
   // The game's page by the store's own link, or on the web while no such link is set.

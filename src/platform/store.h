@@ -66,7 +66,9 @@ class Store {
   virtual void SetObfuscatedAccountId(const std::string& id) = 0;
   // Ends in exactly one TransactionDelivered or PurchaseFailed. For an unknown id the failed product has only its id.
   virtual void InitiatePurchase(const std::string& productId) = 0;
-  // Call once the goods are safely saved. Until then the transaction is delivered again at every start.
+  // Call in the frame that saves the goods. Until the finish is on disk the transaction is delivered again at every
+  // start, so it must reach the disk with the goods: a store that keeps its ledger on the device puts it into that
+  // frame's commit of the records, and one that answers to a server tells it once that commit is done.
   virtual void FinishTransaction(const std::string& transactionId) = 0;
   // Delivers everything owned once more, then answers whether that worked.
   virtual Reply<bool> RestoreTransactions() = 0;

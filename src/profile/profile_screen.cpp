@@ -1,6 +1,9 @@
 #include "profile/profile_screen.h"
 
+#include <algorithm>
+
 #include "engine/draw/shine.h"
+#include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "foundation/records/user_data.h"
@@ -20,6 +23,11 @@ using platform::HapticPreset;
 constexpr float kHeaderMinHeight = 291;
 constexpr float kGapBelowHeader = 90;
 constexpr float kHeaderDropTime = 0.3f;
+// The card's place below the content's top, and the room that it and the gap below it take.
+constexpr float kCardTop = -180;
+constexpr float kCardBlock = 440;
+// Five rows a little taller than a row's picture, with the panel's frame: taller ones read as empty.
+constexpr float kTallestStatistics = 1000;
 
 }  // namespace
 
@@ -31,6 +39,18 @@ void ProfileScreen::OnInit() {
   headerActualHeight_ = inset > 0 ? kHeaderMinHeight + inset : header_->Size().y;
   ui::SetTop(*Child("Content"), headerActualHeight_ + kGapBelowHeader);
   Resolve<PlayerProfileService>().OnUpdateStats.Connect(this, &ProfileScreen::UpdateStats);
+  Scene::Current().ScreenChanged.Connect(this, &ProfileScreen::PlaceStatistics);
+  PlaceStatistics();
+}
+
+// In a tall window the card and the statistics keep their height and stand together in the middle of the room.
+void ProfileScreen::PlaceStatistics() {
+  const float room = Child("Content")->Size().y;
+  const float statistics = std::min(room - kCardBlock, kTallestStatistics);
+  const float spare = std::max(0.0f, room - kCardBlock - statistics) / 2;
+  Child("Card")->SetAnchoredPosition({0, kCardTop - spare});
+  ui::SetTop(*Child("Statistics"), kCardBlock + spare);
+  ui::SetBottom(*Child("Statistics"), spare);
 }
 
 void ProfileScreen::RegisterButtons() {

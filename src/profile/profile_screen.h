@@ -16,6 +16,7 @@ class ProfileScreen : public ui::BaseScreen {
  private:
   void UpdateStats(PlayerProfileStats stats);
   void ShowNumber(std::string_view label, int number);
+  void PlaceStatistics();
 
   Handle<Node> header_;
   float headerActualHeight_ = 0;

@@ -43,11 +43,24 @@ BaseUIElement* BaseUIManager::Show(UIType kind, std::string_view name, const std
   BaseUIElement* element = GetExist(kind, name);
   if (!element) element = FetchNew(kind, name);
   if (element && (forceShowData || element->IsHide())) {
+    if (kind == UIType::Popup) ClearNotifiesUnder();
     layer.current = element;
     element->GetNode().SetAsLastSibling();
     element->Show(data);
   }
   return element;
+}
+
+void BaseUIManager::ClearNotifiesUnder() {
+  // Collected first: a hide may remove the banner from its layer.
+  std::vector<Handle<BaseUIElement>> leaving;
+  for (const auto& [name, element] : LayerOf(UIType::Notify).elements) {
+    const auto* notify = dynamic_cast<const BaseNotify*>(element.Get());
+    if (notify && notify->GivesWayToPopups() && !notify->IsHide()) leaving.push_back(element);
+  }
+  for (const auto& element : leaving) {
+    if (element) element->Hide();
+  }
 }
 
 BaseUIElement* BaseUIManager::GetExist(UIType kind, std::string_view name) const {
@@ -92,6 +105,24 @@ void BaseUIManager::HideElementUI(const BaseUIElement& element) {
   const UIType kind = element.GetUIType();
   if (kind == UIType::Unknow || GetExist(kind, element.ClassName()) != &element) return;
   Remove(LayerOf(kind), element.ClassName());
+}
+
+bool BaseUIManager::IsCovered() const {
+  for (const auto& child : LayerOf(UIType::Popup).container->Children()) {
+    const auto* element = child->Get<BaseUIElement>();
+    if (element && element->IsOpen() && child->IsActive() && !child->IsDoomed()) return true;
+  }
+  return std::ranges::any_of(coverHolders_, &ObjectId::IsAlive);
+}
+
+void BaseUIManager::HoldCover(const Object& holder, bool isHeld) {
+  std::erase_if(coverHolders_, [&](ObjectId id) { return !id.IsAlive() || id == holder.GetObjectId(); });
+  if (isHeld) coverHolders_.push_back(holder.GetObjectId());
+  CoverChanged();
+}
+
+void BaseUIManager::NoteOpenOrClose(const BaseUIElement& element) {
+  if (element.GetNode().Parent() == LayerOf(UIType::Popup).container.Get()) CoverChanged();
 }
 
 std::vector<BaseUIElement*> BaseUIManager::Elements() const {

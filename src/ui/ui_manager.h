@@ -77,6 +77,16 @@ class BaseUIManager : public SingletonBehaviour<BaseUIManager> {
   // The end of every hide: an element on the remove list of its kind is destroyed.
   void HideElementUI(const BaseUIElement& element);
 
+  // Covers: what lies over the page and takes its touches, under which the level's clock stands still. An open popup,
+  // or a screen that stacks with them, is one; something that is not, such as the developer menu, holds one itself.
+
+  bool IsCovered() const;
+  void HoldCover(const Object& holder, bool isHeld);
+  // Raised when a cover may have come or gone.
+  Signal<> CoverChanged;
+  // The start of every show and of every hide.
+  void NoteOpenOrClose(const BaseUIElement& element);
+
   // The menu pages
 
   void SpawnScrollScreens(ScrollScreenType defaultType = ScrollScreenType::HomeScreen);
@@ -128,6 +138,8 @@ class BaseUIManager : public SingletonBehaviour<BaseUIManager> {
   const Layer& LayerOf(UIType kind) const { return layers_.at(static_cast<int>(kind) - 1); }
   BaseUIElement* FetchNew(UIType kind, std::string_view name);
   void Remove(Layer& layer, const std::string& name);
+  // Hides the banners that would otherwise lie over a popup that opens after them.
+  void ClearNotifiesUnder();
 
   std::array<Layer, 3> layers_;
   Handle<MenuPages> pages_;
@@ -136,6 +148,7 @@ class BaseUIManager : public SingletonBehaviour<BaseUIManager> {
   Handle<Node> bannerAdsContainer_;
   Handle<Node> spinner_;
   std::string spinnerPrefab_;
+  std::vector<ObjectId> coverHolders_;
 };
 
 // Short for the manager's operations.

@@ -1,10 +1,13 @@
 #include "daily/challenge/daily_challenge_manager.h"
 #include "daily/challenge/daily_challenge_popup.h"
 #include "daily/daily_test.h"
+#include "events/tournament/tournament_reward_data.h"
+#include "platform/local/local_services.h"
 
 namespace qf::daily {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -105,6 +108,48 @@ TEST_F(DailyChallengeTest, UnusableSettingsAreLoggedAndKeepItLocked) {
     EXPECT_FALSE(challenge.IsUnlock()) << damage;
     EXPECT_THAT(log::Errors(), ElementsAre(HasSubstr("daily challenge is inactive"))) << damage;
   }
+}
+
+}  // namespace
+}  // namespace qf::daily
+
+namespace qf::daily {
+namespace {
+
+// The remote values are laid over the records as the game starts, so each case is a fresh game.
+class DailyChallengeRemoteTest : public test::GameTest {
+ protected:
+  void StartWith(platform::RemoteValues values) {
+    platform::Platform::Current().Local().remoteAnswer = std::move(values);
+    Start();
+  }
+  static const DailyChallengeReward& Remote() { return DailyChallengeSO::Shared().Rewards; }
+};
+
+TEST_F(DailyChallengeRemoteTest, TheRemoteGiftTableOverwritesTheAssetWhichTheCalendarDoesNotRead) {
+  const std::vector<Item> shippedFirstGift = {{ItemType::Coin, 50}, {ItemType::Undo, 1}};
+  ASSERT_EQ(Remote().ProgressGiftBoxes.size(), 3U);
+  EXPECT_EQ(Remote().ProgressGiftBoxes[0].GiftBoxItems[0].Items, shippedFirstGift);
+
+  StartWith({{"daily_challenge_config",
+              R"({"Rewards":{"ProgressGiftBoxes":[{"GiftBoxItems":[
+                  {"Items":[{"Type":"Gold","Amount":9}]},{"Items":[]},{"Items":[]}]}]}})"}});
+  ASSERT_EQ(Remote().ProgressGiftBoxes.size(), 1U);
+  EXPECT_EQ(Remote().ProgressGiftBoxes[0].GiftBoxItems[0].Items, (std::vector<Item>{{ItemType::Gold, 9}}));
+  EXPECT_EQ(BaseDailyChallengeManager::Instance()->GetGiftBoxItem(0).Items, shippedFirstGift);
+  EXPECT_THAT(log::Errors(), testing::IsEmpty());
+}
+
+TEST_F(DailyChallengeRemoteTest, AMalformedGiftTableStopsThePassBeforeTheKeysAfterIt) {
+  const int shippedExtraTime = GameConfig::Shared().extraTime;
+  StartWith({{"game_config", R"({"extraTime": 95})"},
+             {"daily_challenge_config", R"({"Rewards": )"},
+             {"tournament_reward_data_config", R"({"data": []})"}});
+  EXPECT_NE(shippedExtraTime, 95);
+  EXPECT_EQ(GameConfig::Shared().extraTime, 95);
+  EXPECT_EQ(Remote().ProgressGiftBoxes.size(), 3U);
+  EXPECT_FALSE(events::TournamentRewardData::Shared().data.empty());
+  EXPECT_THAT(log::Errors(), Contains(HasSubstr("Remote config load data")));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
+#include <set>
+
 #include "daily/activities/daily_activities_popup.h"
 #include "daily/daily_test.h"
 #include "daily/milestone_fill.h"
+#include "daily/quests/daily_quest_box.h"
 #include "daily/quests/daily_quest_manager.h"
 #include "daily/quests/daily_quest_tab.h"
+#include "engine/draw/image.h"
 #include "engine/tween/tween.h"
 #include "ui/widgets/progress_bar.h"
 
@@ -102,6 +106,27 @@ TEST_F(DailyQuestTest, ClaimableRowsComeFirstAndClaimedRowsLast) {
   std::vector<std::string> rows;
   for (const auto& row : popup.Child("Quests/Content")->Children()) rows.push_back(row->Name());
   EXPECT_THAT(rows, ElementsAre("Text", "Quest3", "Quest1", "Quest2", "Quest0"));
+}
+
+TEST_F(DailyQuestTest, EveryRowShowsAPictureOfItsOwn) {
+  ReadRecord(R"({"listQuests": [{"Items": [
+      {"QuestIndex": 0, "QuestType": "WinGames", "Target": 1}, {"QuestIndex": 1, "QuestType": "WinGames", "Target": 3},
+      {"QuestIndex": 2, "QuestType": "WinGamesInARow", "Target": 3}, {"QuestIndex": 3, "QuestType": "UseBoosters", "Target": 1},
+      {"QuestIndex": 4, "QuestType": "LoginToTheGame", "Target": 1}, {"QuestIndex": 5, "QuestType": "WinRace", "Target": 1}]}]})",
+             Config().dailyQuestConfig);
+  const DailyActivitiesPopup& popup = OpenQuests();
+  std::set<std::string_view> pictures;
+  int rows = 0;
+  for (const auto& row : popup.Child("Quests/Content")->Children()) {
+    const auto* box = row->Get<DailyQuestBox>();
+    if (!box) continue;
+    const Image* icon = box->FindChild<Image>("Icon");
+    ASSERT_TRUE(icon);
+    ++rows;
+    EXPECT_FALSE(icon->GetSprite().Name().empty()) << row->Name();
+    EXPECT_TRUE(pictures.insert(icon->GetSprite().Name()).second) << row->Name() << " repeats a picture";
+  }
+  EXPECT_EQ(rows, 6);
 }
 
 TEST_F(DailyQuestTest, TheStarBarBlocksTouchesOnlyWhileItIsSeenToMove) {

@@ -1,6 +1,9 @@
 #include "daily/activities/daily_activities_popup.h"
 #include "daily/daily_test.h"
 #include "daily/login/daily_reward_manager.h"
+#include "engine/input/input.h"
+#include "ui/counters/ui_quantity.h"
+#include "ui/rewards/flying_item.h"
 
 namespace qf::daily {
 namespace {
@@ -84,6 +87,30 @@ TEST_F(DailyRewardTest, IncompleteWeeksAreLoggedAndNothingIsDue) {
     EXPECT_TRUE(login.Reward().empty());
     EXPECT_THAT(log::Errors(), ElementsAre(HasSubstr("login reward is inactive")));
   }
+}
+
+TEST_F(DailyRewardTest, AClaimBurstsTheDaysCurrenciesIntoCountersThatDropInAndCountUp) {
+  weeks[0].Items[0].Rewards = {{ItemType::Coin, 30}, {ItemType::Gold, 2}, {ItemType::Hammer, 1}};
+  const int coins = Amount(ItemType::Coin);
+  const Handle popup = ui::ShowPopup<DailyActivitiesPopup>();
+  RunFor(1);
+  const Vec2 claim = popup->Child("ClaimDay")->WorldRect().Center();
+  Input::Current().PointerDown(claim);
+  Input::Current().PointerUp(claim);
+  RunFor(0.6);
+
+  const Handle<Node> bar = popup->Child("ClaimFlight/TopHud");
+  EXPECT_TRUE(bar->IsActive());
+  const auto& counter = *popup->Child<ui::UIQuantity>("ClaimFlight/CoinCounter");
+  EXPECT_EQ(counter.Content(), std::to_string(coins)) << "counts from what the player had";
+  // The coins and the tickets fly; the hammer has no counter and stays in its cell.
+  const auto flying = popup->GetNode().GetAllInChildren<ui::FlyingItem>();
+  EXPECT_GE(std::ranges::count_if(flying, [](const auto& icon) { return icon->IsActiveAndEnabled(); }), 2);
+
+  RunFor(4);
+  EXPECT_EQ(counter.Content(), std::to_string(coins + 30));
+  EXPECT_FALSE(bar->IsActive());
+  EXPECT_EQ(Amount(ItemType::Coin), coins + 30);
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <cmath>
+
+#include "daily/wheel/lucky_draw_animation.h"
+#include "daily/wheel/lucky_draw_screen.h"
 #include "daily/wheel/lucky_draw_service.h"
 #include "foundation/bus/event_bus.h"
 #include "foundation/records/resource_paths.h"
@@ -5,6 +9,7 @@
 #include "foundation/scope/container.h"
 #include "store/shop/shop_config.h"
 #include "support/game_test.h"
+#include "ui/ui_manager.h"
 
 namespace qf::daily {
 namespace {
@@ -66,6 +71,33 @@ TEST_F(LuckyDrawTest, ABoardWithAResultThatIsNoSlotStaysLocked) {
     LuckyDrawDesign::Shared(CONST::LUCKY_DRAW_FREE_DESIGN).FreeResults = results;
     EXPECT_FALSE(FreeLuckyDrawService().IsUnlocked());
   }
+}
+
+TEST_F(LuckyDrawTest, EveryPrizeReadsUprightBeforeDuringAndAfterASpin) {
+  Start();
+  const Handle screen = ui::ShowScreen<LuckyDrawScreen>();
+  ASSERT_TRUE(screen);
+  RunFor(1);
+  const auto wheels = screen->GetNode().GetAllInChildren<LuckyDrawAnimation>();
+  ASSERT_FALSE(wheels.empty());
+  const auto expectUpright = [&](std::string_view when) {
+    int prizes = 0;
+    for (const auto& wheel : wheels) {
+      for (const auto& slot : wheel->GetNode().GetAllInChildren<LuckyItemPf>()) {
+        for (const char* part : {"Prize/Icon", "Prize/Amount"}) {
+          EXPECT_NEAR(std::remainder(slot->Child(part)->Rotation(), 360.0f), 0, 0.5f) << when << " " << part;
+        }
+        ++prizes;
+      }
+    }
+    EXPECT_EQ(prizes, static_cast<int>(wheels.size()) * LuckyDrawDesign::kNumberOfItems) << when;
+  };
+  expectUpright("at rest");
+  wheels.front()->Run(wheels.front()->Rotate(3));
+  RunFor(1.3);
+  expectUpright("turning");
+  RunFor(10);
+  expectUpright("stopped");
 }
 
 }  // namespace

@@ -86,6 +86,10 @@ TEST_F(DrawListTest, TheCameraMapsPointsAsItDraws) {
   EXPECT_EQ(DrawnBounds(), (Rect{{216, 216}, {432, 324}}));
   EXPECT_EQ(camera.WorldToCanvas({1, 2}), (Vec2{216, 216}));
   EXPECT_LT(Distance(camera.CanvasToWorld({216, 216}), {1, 2}), 1e-4f);
+  // The node's scale widens the view, and what is drawn and what is touched follow it alike.
+  camera.GetNode().SetScale(2);
+  EXPECT_EQ(DrawnBounds(), (Rect{{108, 108}, {216, 162}}));
+  EXPECT_EQ(Camera::MainWorldToCanvas().Point({1, 2}), (Vec2{108, 108}));
 }
 
 TEST_F(DrawListTest, EqualsTheLastFrameUntilSomethingVisibleChanges) {

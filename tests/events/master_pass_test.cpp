@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include "engine/scene/template.h"
+#include "engine/text/text.h"
+#include "events/pass/master_pass_claim_wood_animation.h"
 #include "events/pass/master_pass_manager.h"
 #include "events/pass/nested_scroller.h"
 #include "foundation/bus/event_bus.h"
@@ -199,6 +202,54 @@ TEST_F(MasterPassTest, FlingsCrossBetweenTheHeaderAndTheTrack) {
   RunFor(3);
   EXPECT_EQ(page.VerticalPosition(), 1);
   EXPECT_EQ(track.VerticalPosition(), 1);
+}
+
+// What the wood card shows in one frame, beside the rank that the pass holds.
+struct Frame {
+  int bankedRank;
+  std::string rank, counter, bar;
+  bool counterShown;
+  bool operator==(const Frame&) const = default;
+  friend void PrintTo(const Frame& f, std::ostream* out) {
+    *out << fmt::format("banked rank {}, shown rank {}, counter {}{}, bar {}", f.bankedRank, f.rank, f.counter,
+                        f.counterShown ? "" : " (hidden)", f.bar);
+  }
+};
+
+// The last wood lands, the pass banks it, and the card keeps the flight's picture for one frame before it shows the new
+// rank: the counter at 0 and the old rank's bar can be seen.
+TEST_F(MasterPassTest, TheFlyInBanksThenShowsTheLastArrivalForAFrameBeforeTheNewRank) {
+  StartOnShortTrack();
+  Data().CurrentRank = 0;
+  Data().WoodCollected = 8;
+  DropPlates(4);
+  Node& card = *Instantiate("Prefabs/Pass/WoodCard", Scene::Canvas());
+  auto* panel = card.Get<MasterPassClaimWoodAnimation>();
+  ASSERT_NE(panel, nullptr);
+  panel->Run([panel]() -> Task<> {
+    if (co_await panel->Prepare()) co_await panel->Play();
+  });
+
+  const auto text = [&card](std::string_view name) {
+    for (const Handle<Text>& found : card.GetAllInChildren<Text>()) {
+      if (found->GetNode().Name() == name) return found->GetText();
+    }
+    return std::string("none");
+  };
+  const auto shown = [&] {
+    return Frame{Data().CurrentRank, text("RankText"), text("WoodsAmount"), text("Label"),
+                 card.Find("Card/StartPoints")->Scale().x > 0};
+  };
+  std::vector<Frame> frames;
+  for (int frame = 0; frame < 5 * 60 && (frames.empty() || frames.back().rank != "1"); ++frame) {
+    game->RunFrame();
+    if (frames.empty() || !(frames.back() == shown())) frames.push_back(shown());
+  }
+  ASSERT_GE(frames.size(), 3U);
+  const std::vector<Frame> end(frames.end() - 3, frames.end());
+  EXPECT_EQ(end[0], (Frame{0, "0", "1", "1/10", true}));  // the first icon wraps the bar
+  EXPECT_EQ(end[1], (Frame{1, "0", "0", "2/10", true}));  // banked, and the last arrival still shown
+  EXPECT_EQ(end[2], (Frame{1, "1", "0", "2/20", false}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.h"
 #include "events/race/balloon_rise_manager.h"
 #include "events/race/level_race_manager.h"
 #include "events/race/races.h"
@@ -8,6 +9,7 @@
 #include "foundation/clock/world_time_api.h"
 #include "foundation/inventory/user_data_manager.h"
 #include "support/game_test.h"
+#include "ui/ui_manager.h"
 
 namespace qf::events {
 namespace {
@@ -214,6 +216,20 @@ TEST_F(RaceTest, ADamagedRecordIsBroughtBackIntoRange) {
   EXPECT_EQ(Screw().RankCtrl().GetCurrentRanks().player, 0);
   EXPECT_TRUE(Sky().IsActiveEvent());
   EXPECT_EQ(Sky().State(), RaceState::ReadyToJoin);
+}
+
+TEST_F(RaceTest, InATallWindowBothRacePagesEndJustBelowTheirButtonAndGiveTheSpareHeightToTheSky) {
+  Start();
+  Scene::Current().SetScreen({540, 1260});
+  for (const std::string_view page : {"LevelRaceScreen", "BalloonRiseScreen"}) {
+    ui::BaseUIElement& screen = *ui::BaseUIManager::Instance()->Show(ui::UIType::Screen, page, {}, false);
+    RunFor(1);
+    const float body = screen.Child("Body")->WorldRect().min.y;
+    const float button = screen.Child("Continue")->WorldRect().min.y;
+    EXPECT_LT(button - body, 100) << page << " ends in a field below its button";
+    screen.Hide();
+    RunFor(1);
+  }
 }
 
 }  // namespace

@@ -5,16 +5,22 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <future>
+#include <mutex>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "foundation/bus/event_bus.h"
+#include "foundation/records/piggy_bank_data.h"
 #include "foundation/records/user_data.h"
 #include "foundation/runtime_fixture.h"
 #include "foundation/save/file_security.h"
 #include "foundation/scope/container.h"
 #include "platform/dispatcher.h"
+#include "platform/file_commits.h"
 #include "platform/files.h"
+#include "support/failing_files.h"
 
 namespace qf {
 namespace {
@@ -28,39 +34,7 @@ using testing::StartsWith;
 constexpr char kMain[] = "userdata.dat";
 constexpr char kBackup[] = "userdata_backup.dat";
 
-// The real disk, with one change failing; a failed write leaves half its bytes behind.
-class FailingFiles : public platform::Files {
- public:
-  explicit FailingFiles(std::string folder) : disk_(platform::OpenDiskFiles(std::move(folder))) {}
-
-  std::string PathOf(const std::string& name) const override { return disk_->PathOf(name); }
-  bool Exists(const std::string& name) const override { return disk_->Exists(name); }
-  std::string Read(const std::string& name) const override { return disk_->Read(name); }
-  void Append(const std::string& name, std::string_view bytes) override { disk_->Append(name, bytes); }
-  void Remove(const std::string& name) override { disk_->Remove(name); }
-  void Write(const std::string& name, std::string_view bytes) override {
-    disk_->Write(name, bytes.substr(0, bytes.size() / 2));
-    Step();
-    disk_->Write(name, bytes);
-  }
-  void Sync(const std::string& name) override {
-    Step();
-    disk_->Sync(name);
-  }
-  void Rename(const std::string& from, const std::string& to) override {
-    Step();
-    disk_->Rename(from, to);
-  }
-
-  std::atomic<int> stepsUntilFailure = -1;
-
- private:
-  void Step() {
-    if (stepsUntilFailure-- == 0) throw platform::FileError("disk full");
-  }
-
-  std::unique_ptr<platform::Files> disk_;
-};
+using test::FailingFiles;
 
 class DataSaverTest : public RuntimeTest, public LoadErrorReporter {
  protected:
@@ -172,6 +146,7 @@ TEST_F(DataSaverTest, WithBackupsOffALoadErrorIsReportedOnceAnalyticsIsReady) {
 }
 
 TEST_F(DataSaverTest, AFailureAtAnyStepOfASaveIsLoggedAndLeavesTheOldRecord) {
+  constexpr int kFolderSync = 3;
   const auto files = std::make_shared<FailingFiles>(def_.dataFolder);
   def_.files = files;
   StartSaver();
@@ -183,12 +158,279 @@ TEST_F(DataSaverTest, AFailureAtAnyStepOfASaveIsLoggedAndLeavesTheOldRecord) {
     Save(6);
     platform_->FlushWrites();
     if (files->stepsUntilFailure.exchange(-1) >= 0) {
-      EXPECT_EQ(step, 3) << "write, sync, rename";
+      EXPECT_EQ(step, kFolderSync + 1) << "write, sync, rename, sync the folder";
       break;
     }
     EXPECT_THAT(log::Errors(), Contains(HasSubstr("disk full")));
+    if (step == kFolderSync) {
+      // Once renamed, the new copy stands: only a power cut could still take it back.
+      ASSERT_EQ(StartSaver(), 6);
+      Save(5);
+      platform_->FlushWrites();
+    }
   }
   EXPECT_EQ(StartSaver(), 6);
+}
+
+// Frames that save the player's level and the piggy bank's gold together, on a disk that can fail.
+class DataSaverCommitTest : public DataSaverTest {
+ protected:
+  DataSaverCommitTest() { def_.files = files_; }
+
+  std::pair<int, int> Start() {
+    files_->Heal();
+    UserData::Shared().CurrentLevel = PiggyBankData::Shared().CurrentGold = -1;
+    StartSaver();
+    Add<DataSaver>(DataType::PiggyBank, true);
+    RunFrames(1);
+    return {UserData::Shared().CurrentLevel, PiggyBankData::Shared().CurrentGold};
+  }
+
+  void SaveInOneFrame(int level, std::optional<int> gold = std::nullopt) {
+    UserData::Shared().CurrentLevel = level;
+    Broadcast<ListenType::SaveData>(DataType::UserData);
+    if (gold) {
+      PiggyBankData::Shared().CurrentGold = *gold;
+      Broadcast<ListenType::SaveData>(DataType::PiggyBank);
+    }
+    RunFrames(1);
+  }
+
+  // What the file on the disk holds, not what a journal may hold for it.
+  int OnDisk(const char* name, std::string_view key) const {
+    const std::string text =
+        ZKFileSecurity::Decrypt(files_->Read(name), def_.settings.cipherKey, def_.settings.cipherVector);
+    return nlohmann::json::parse(text)[key].get<int>();
+  }
+
+  const std::shared_ptr<FailingFiles> files_ = std::make_shared<FailingFiles>(def_.dataFolder);
+};
+
+// One file operation after another fails, or the process dies there: the files are whole, the log says which copy
+// they keep, and the next start has both changes or neither.
+TEST_F(DataSaverCommitTest, AFrameIsSavedWholeOrNotAtAllWhicheverFileOperationFails) {
+  constexpr int kWriteSteps = 4;                    // write, sync and rename a file, and sync its folder
+  constexpr int kRenamed = 3;                       // the journal's rename is the commit
+  constexpr int kSteps = 3 * kWriteSteps + 2;       // the journal, then each file, then remove the journal and sync
+  const auto error = [](int step) -> std::string {  // what a failure at that step logs
+    if (step < kRenamed)
+      return "Not saved, so these keep their old copies until the next save: piggybank.dat, userdata.dat";
+    if (step >= kSteps - 2) return "The files are saved, but records.journal is left";
+    return "Saved in records.journal, whose copies these files take";
+  };
+
+  for (const bool dies : {false, true}) {
+    for (int step = 0; step <= kSteps; ++step) {
+      SCOPED_TRACE(fmt::format("{} at step {}", dies ? "killed" : "failing", step));
+      Start();
+      SaveInOneFrame(5, 50);
+      ASSERT_EQ(Start(), std::pair(5, 50));
+
+      files_->dies = dies;
+      files_->stepsUntilFailure = step;
+      SaveInOneFrame(6, 60);
+      platform_->FlushWrites();
+      EXPECT_THAT(OnDisk(kMain, "CurrentLevel"), testing::AnyOf(5, 6));
+      EXPECT_THAT(OnDisk("piggybank.dat", "CurrentGold"), testing::AnyOf(50, 60));
+      const bool isCommitted = step >= kRenamed;
+      // A folder that cannot be synced after a rename is logged, and the commit goes on; a kill stops it at the next.
+      const bool isFolderSync = step < 3 * kWriteSteps && step % kWriteSteps == kWriteSteps - 1;
+      std::vector<testing::Matcher<std::string>> errors;
+      if (isFolderSync) errors.push_back(HasSubstr("is in place, but may not outlast a power cut"));
+      if (const int failed = isFolderSync && dies ? step + 1 : step; failed < kSteps && (!isFolderSync || dies)) {
+        errors.push_back(StartsWith(error(failed)));
+      }
+      EXPECT_THAT(log::Errors(), testing::ElementsAreArray(errors));
+      if (!dies) {
+        // The next commit takes in what is still only in the journal, or was not saved at all: a frame that saves only
+        // the level brings the gold of the failed frame with it.
+        files_->Heal();
+        SaveInOneFrame(7);
+        platform_->FlushWrites();
+      }
+      EXPECT_EQ(Start(), dies ? (isCommitted ? std::pair(6, 60) : std::pair(5, 50)) : std::pair(7, 60));
+      EXPECT_THAT(log::Errors(), IsEmpty());
+      EXPECT_FALSE(files_->Exists("records.journal"));
+    }
+  }
+}
+
+// A rename is on the disk only once its folder is synced: before the commit counts as done, before the next file is
+// written, and before the journal's removal, which must not outlast a power cut that the files' renames do not.
+TEST_F(DataSaverCommitTest, EachRenameAndTheJournalsRemovalReachTheDiskBeforeWhatFollowsThem) {
+  Start();
+  files_->TakeOperations();
+  SaveInOneFrame(6, 60);
+  platform_->FlushWrites();
+  const auto written = [](const std::string& name) {
+    return std::vector<std::string>{"write " + name + ".tmp", "sync " + name + ".tmp",
+                                    "rename " + name + ".tmp " + name, "sync ."};
+  };
+  std::vector<std::string> expected;
+  for (const char* name : {"records.journal", "piggybank.dat", "userdata.dat"}) {
+    const auto steps = written(name);
+    expected.insert(expected.end(), steps.begin(), steps.end());
+  }
+  expected.insert(expected.end(), {"remove records.journal", "sync ."});
+  EXPECT_THAT(files_->TakeOperations(), testing::ElementsAreArray(expected));
+
+  SaveInOneFrame(7);
+  platform_->FlushWrites();
+  EXPECT_THAT(files_->TakeOperations(), testing::ElementsAreArray(written(kMain)));
+}
+
+// A forked copy of the game, in which the moves of a level are rehearsed, has no worker to write its saves. A page that
+// came with one must not wait for it there, and the data folder, which the copy shares, must not change.
+TEST_F(DataSaverCommitTest, AForkedCopyOfTheGameWritesNothingAndWaitsForNothing) {
+  Start();
+  SaveInOneFrame(5, 50);
+  platform_->FlushWrites();
+  const pid_t copy = fork();
+  if (copy == 0) {
+    constexpr unsigned kHangSeconds = 10;
+    alarm(kHangSeconds);
+    const auto mark = platform_->Commits().OpenGroup();
+    SaveInOneFrame(6, 60);
+    const bool isDone = platform_->Commits().IsDone(mark);
+    platform_->Commits().Flush();
+    _exit(isDone ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(copy, &status, 0), copy);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the copy waited, or hung, for its saves";
+  EXPECT_EQ(Start(), std::pair(5, 50));
+}
+
+TEST_F(DataSaverCommitTest, AJournalCutShortIsDroppedAndTheFilesKeepTheirOldCopies) {
+  Start();
+  SaveInOneFrame(5, 50);
+  Start();
+  files_->dies = true;
+  files_->stepsUntilFailure = 3;  // the journal is written, but none of the files
+  SaveInOneFrame(6, 60);
+  platform_->FlushWrites();
+  const std::string journal = files_->Read("records.journal");
+  std::vector<std::string> damaged;
+  for (const std::size_t cut : {std::size_t{1}, std::size_t{17}, journal.size() / 2, journal.size() - 1}) {
+    damaged.push_back(journal.substr(0, cut));
+  }
+  damaged.push_back("quillfen journal 1\n18446744073709551615\n");
+  damaged.push_back("quillfen journal 1\n99999999999999999999999999\n");
+  damaged.push_back("quillfen journal 1\n1\nuserdata.dat\n18446744073709551615\nx");
+  damaged.push_back(std::string(1 << 20, '\n'));
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(&bytes - damaged.data());
+    files_->Heal();
+    files_->Write("records.journal", bytes);
+    EXPECT_EQ(Start(), std::pair(5, 50));
+    EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("records.journal is cut short")));
+    EXPECT_FALSE(files_->Exists("records.journal"));
+  }
+}
+
+TEST_F(DataSaverCommitTest, AJournalLargerThanAnyCommitIsDroppedUnread) {
+  Start();
+  SaveInOneFrame(5, 50);
+  platform_->FlushWrites();
+  constexpr std::uintmax_t kHuge = std::uintmax_t{128} << 20;
+  files_->Write("records.journal", "quillfen journal 1\n");
+  std::filesystem::resize_file(files_->PathOf("records.journal"), kHuge);  // sparse: it takes no room on the disk
+  EXPECT_EQ(Start(), std::pair(5, 50));
+  EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("records.journal is larger than any commit, 134217728 bytes")));
+  EXPECT_FALSE(files_->Exists("records.journal"));
+}
+
+// A whole journal, with the checksum that the game gives it, that names any files.
+std::string WholeJournal(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::string text = fmt::format("quillfen journal 1\n{}\n", files.size());
+  for (const auto& [name, bytes] : files) text += fmt::format("{}\n{}\n{}", name, bytes.size(), bytes);
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+  return text + fmt::format("{:016x}\n", hash);
+}
+
+// A damaged or planted journal that names a file outside the data folder writes nothing, not even its good files.
+TEST_F(DataSaverCommitTest, AJournalThatNamesAFileOutsideTheDataFolderIsDropped) {
+  Start();
+  SaveInOneFrame(5, 50);
+  platform_->FlushWrites();
+  const std::filesystem::path outside = std::filesystem::path(data_.Path()).parent_path() / "quillfen-outside.dat";
+  const std::string level8 = Encrypted(R"({"CurrentLevel":8})");
+
+  files_->Write("records.journal", WholeJournal({{kMain, level8}}));
+  EXPECT_EQ(Start().first, 8) << "a journal of the data folder's own files is finished";
+
+  for (const std::string& name :
+       {std::string("../quillfen-outside.dat"), outside.string(), std::string("sub/../../quillfen-outside.dat"),
+        std::string("./../quillfen-outside.dat"), std::string("records.journal")}) {
+    SCOPED_TRACE(name);
+    SaveInOneFrame(5);
+    platform_->FlushWrites();
+    files_->Write("records.journal", WholeJournal({{name, level8}, {kMain, level8}}));
+    EXPECT_EQ(Start().first, 5);
+    EXPECT_THAT(log::Errors(), ElementsAre(StartsWith("records.journal names '" + name + "', which is no file")));
+    EXPECT_FALSE(files_->Exists("records.journal"));
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    std::filesystem::remove(outside);
+  }
+}
+
+// While the disk is busy, each frame saves the level again: the next commit has only the last level.
+TEST_F(DataSaverCommitTest, ANewerSaveTakesThePlaceOfTheOneThatWaitsInsteadOfQueueingBehindIt) {
+  Start();
+  std::promise<void> diskIsBusy;
+  std::promise<void> diskIsFree;
+  platform_->Commits().Stage("busy", [&diskIsBusy, free = diskIsFree.get_future().share()] {
+    diskIsBusy.set_value();
+    free.wait();
+    return std::string("x");
+  });
+  RunFrames(1);
+  diskIsBusy.get_future().wait();
+  for (int level = 2; level <= 6; ++level) SaveInOneFrame(level, level == 4 ? std::optional(40) : std::nullopt);
+  const int writesBefore = files_->writeCount;
+  diskIsFree.set_value();
+  platform_->FlushWrites();
+  EXPECT_EQ(files_->writeCount - writesBefore, 1 + 1 + 2) << "the busy file, the journal, then the two files";
+  EXPECT_EQ(Start(), std::pair(6, 40));
+}
+
+// Nor does a copy forked while both of the parent's disk workers are busy wait for them when it flushes its writes.
+TEST_F(DataSaverCommitTest, AForkedCopyFlushesWithoutWaitingForTheParentsBusyWorkers) {
+  constexpr int kPolls = 1000;  // of 10 ms each: far more than a commit takes
+  Start();
+  std::promise<void> diskIsBusy;
+  std::promise<void> diskIsFree;
+  const std::shared_future<void> free = diskIsFree.get_future().share();
+  platform_->Commits().Stage("busy", [&diskIsBusy, free] {
+    diskIsBusy.set_value();
+    free.wait();
+    return std::string("x");
+  });
+  RunFrames(1);
+  diskIsBusy.get_future().wait();
+  platform_->Dispatcher().Write([free] { free.wait(); });
+  SaveInOneFrame(7);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SaveInOneFrame(8, 80);
+    const bool isDone = platform_->Commits().IsDone(platform_->Commits().OpenGroup() - 1);
+    platform_->FlushWrites();
+    ::_exit(isDone ? 0 : 1);
+  }
+  int status = 0;
+  int polls = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0 && ++polls < kPolls) ::usleep(10'000);
+  if (polls == kPolls) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  diskIsFree.set_value();
+  platform_->FlushWrites();
+  ASSERT_LT(polls, kPolls) << "the copy waited for a worker that it does not have";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(DataSaverTest, AProcessKilledWhileSavingLeavesAWholeRecord) {

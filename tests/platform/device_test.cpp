@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <future>
 
+#include "engine/core/log.h"
 #include "platform/haptics.h"
 #include "platform/local/local_analytics.h"
 #include "platform/stored_settings.h"
@@ -106,6 +110,35 @@ TEST(DispatcherTest, InRealTimeAFrameNeverWaitsForWork) {
   EXPECT_EQ(slow.Get(), 7);
 }
 
+// A forked copy of the process, as the driver's rehearsal of a board is, has none of the threads that were doing the
+// parent's network work: in lock step its frames must not wait for them, nor answer for work that was never done.
+TEST(DispatcherTest, AForkedCopyInLockStepNeitherWaitsForNorAnswersTheParentsWork) {
+  constexpr int kPolls = 500;  // of 10 ms each: far more than the copy's few frames take
+  Dispatcher dispatcher(true);
+  std::promise<int> gate;
+  const auto slow =
+      dispatcher.Run(Dispatcher::Lane::Network, [open = gate.get_future().share()] { return open.get(); });
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const auto own = dispatcher.Answer(1);
+    for (int frame = 0; frame <= Dispatcher::kAnswerFrames; ++frame) dispatcher.Pump();
+    ::_exit(own.Ready() && !slow.Ready() ? 0 : 1);
+  }
+  int status = 0;
+  int polls = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0 && ++polls < kPolls) ::usleep(10'000);
+  if (polls == kPolls) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  gate.set_value(7);
+  for (int frame = 0; frame <= Dispatcher::kAnswerFrames; ++frame) dispatcher.Pump();
+  ASSERT_LT(polls, kPolls) << "the copy waited for a thread that it does not have";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(slow.Get(), 7);
+}
+
 TEST(SettingsTest, TheEnvironmentReplacesAllButTheCipher) {
   setenv("QUILLFEN_TIME_HOST", "time.example", 1);
   setenv("QUILLFEN_CIPHER_KEY", "another", 1);
@@ -114,6 +147,60 @@ TEST(SettingsTest, TheEnvironmentReplacesAllButTheCipher) {
   EXPECT_EQ(settings.cipherKey, Settings::FromBuild().cipherKey);
   unsetenv("QUILLFEN_TIME_HOST");
   unsetenv("QUILLFEN_CIPHER_KEY");
+}
+
+TEST(SettingsTest, AValueThatCannotBeUsedIsRefusedByName) {
+  struct Case {
+    const char* variable;
+    std::string Settings::*field;
+    const char* value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"QUILLFEN_TIME_HOST", &Settings::timeHost, "time.example:8443", true},
+      {"QUILLFEN_TIME_HOST", &Settings::timeHost, "HTTP://127.0.0.1:8080", true},
+      {"QUILLFEN_TIME_HOST", &Settings::timeHost, "ftp://time.example", false},
+      {"QUILLFEN_TIME_HOST", &Settings::timeHost, "time example", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "", true},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "127.0.0.1:8080/probe", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "https:///probe", false},
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file:///srv/remote.json", true},
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "javascript://alert", false},
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file://", false},
+      // Files are read from this device only, so a host other than its own is a path gone wrong.
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file://LocalHost/srv/remote.json", true},
+      {"QUILLFEN_REMOTE_CONFIG_URL", &Settings::remoteConfigUrl, "file://srv/remote.json", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://user@[::1]:8080/probe", true},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://127.0.0.1:/probe", true},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://127.0.0.1:65536/probe", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://[::1]x/probe", false},
+      {"QUILLFEN_PROBE_URL", &Settings::probeUrl, "http://user@/probe", false},
+      {"QUILLFEN_TIME_HOST", &Settings::timeHost, "time.example:84a3", false},
+      // A token is no address, and any text is taken.
+      {"QUILLFEN_ATTRIBUTION_APP_TOKEN", &Settings::attributionAppToken, "a token", true},
+      // The event tokens are a table from event name to token.
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, R"({"level_win":"t0k3n"})", true},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, "", true},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, R"({"level_win":7})", false},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, R"(["t0k3n"])", false},
+      {"QUILLFEN_ATTRIBUTION_EVENT_TOKENS", &Settings::attributionEventTokens, "level_win=t0k3n", false},
+  };
+  for (const Case& test : cases) {
+    log::Clear();
+    setenv(test.variable, test.value, 1);
+    const Settings settings = Settings::FromBuildAndEnvironment();
+    unsetenv(test.variable);
+    EXPECT_EQ(settings.*test.field, test.taken ? test.value : Settings::FromBuild().*test.field) << test.value;
+    const std::vector<std::string> errors = log::Errors();
+    if (test.taken) {
+      EXPECT_THAT(errors, ::testing::IsEmpty()) << test.value;
+    } else {
+      ASSERT_EQ(errors.size(), 1U) << test.value;
+      EXPECT_THAT(errors[0], ::testing::HasSubstr(test.variable));
+      EXPECT_THAT(errors[0], ::testing::Not(::testing::HasSubstr(test.value)));
+    }
+  }
+  log::Clear();
 }
 
 }  // namespace

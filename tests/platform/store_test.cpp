@@ -1,16 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/input/input.h"
 #include "engine/text/text.h"
+#include "platform/file_commits.h"
 #include "platform/local/local_store.h"
+#include "support/failing_files.h"
 #include "support/platform_fixture.h"
 
 namespace qf::platform {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class StoreTest : public test::PlatformTest {
@@ -98,6 +104,64 @@ TEST_F(StoreTest, TheSheetHoldsTheGameUntilOneOfItsButtonsIsTapped) {
     EXPECT_EQ(Scene::Canvas().Find("PurchaseSheet"), nullptr);
   }
   EXPECT_THAT(Take(), ElementsAre("UserCancelled", "paid gold"));
+}
+
+// A paid purchase whose goods are saved, and finished, in one frame, on a disk that can fail.
+class StoreCommitTest : public StoreTest {
+ protected:
+  StoreCommitTest() {
+    def.files = files;
+    Restart();
+  }
+
+  // A start after the process was killed, or the disk failed, at the step.
+  void Reopen() {
+    engine.reset();
+    platform.reset();
+    files->Heal();
+    Open();
+  }
+
+  const std::shared_ptr<test::FailingFiles> files = std::make_shared<test::FailingFiles>(data.Path());
+};
+
+// Whichever file operation of the frame's commit fails or is the last before a kill, the next start has the goods and
+// no purchase to deliver, or the purchase to deliver again and no goods; a failure says so.
+TEST_F(StoreCommitTest, TheFinishOfAPurchaseReachesTheDiskWithItsGoodsOrNotAtAll) {
+  constexpr char kGoods[] = "goods.dat";
+  for (const bool dies : {false, true}) {
+    for (int step = 0;; ++step) {
+      SCOPED_TRACE(fmt::format("{} at step {}", dies ? "killed" : "failing", step));
+      if (files->Exists(kGoods)) files->Remove(kGoods);
+      Open();
+      Buy("gold");
+      ASSERT_THAT(Take(), ElementsAre("paid gold"));
+      platform->FlushWrites();
+      log::Clear();
+
+      files->dies = dies;
+      files->stepsUntilFailure = step;
+      platform->Commits().Stage(kGoods, [] { return std::string("15 gold"); });
+      Shop().FinishTransaction(transactionId);
+      RunFrames(3);
+      platform->FlushWrites();
+      const bool failed = files->hasFailed;
+      // A commit that failed before its journal was on the disk, as against a folder's sync that failed after it.
+      const bool isUnsaved = std::ranges::any_of(log::Errors(), [](const std::string& error) {
+        return error.starts_with("Not saved, so these keep their old copies");
+      });
+      if (isUnsaved && !dies) {
+        EXPECT_THAT(log::Errors(), Contains(HasSubstr("'gold' is not saved yet, and goes to the disk with its goods")));
+      }
+
+      Reopen();
+      const std::vector<std::string> owed{"paid gold"};
+      EXPECT_EQ(Take(), files->Exists(kGoods) ? std::vector<std::string>() : owed);
+      Shop().FinishTransaction(transactionId);
+      platform->FlushWrites();
+      if (!failed) break;
+    }
+  }
 }
 
 }  // namespace

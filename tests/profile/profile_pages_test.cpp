@@ -186,6 +186,19 @@ TEST_F(ProfilePagesTest, TheHeaderGrowsByANotch) {
   EXPECT_FLOAT_EQ(screen->Child("Content")->OffsetMax().y, -421);
 }
 
+TEST_F(ProfilePagesTest, InATallWindowTheStatisticsKeepTheirHeightAndStandInTheMiddle) {
+  Scene::Current().SetScreen({540, 1260});
+  const ui::BaseScreen* screen = Ui().ShowScreen<ProfileScreen>();
+  RunFor(1);
+  const Rect row = screen->Child("FirstTryWins")->WorldRect();
+  EXPECT_LT(row.Size().y, 200) << "a row stretched tall and sparse";
+  const Rect content = screen->Child("Content")->WorldRect();
+  const float above = content.max.y - screen->Child("Card")->WorldRect().max.y;
+  const float below = screen->Child("Statistics")->WorldRect().min.y - content.min.y;
+  EXPECT_GT(below, 100);
+  EXPECT_NEAR(above, below, 40);
+}
+
 TEST_F(ProfilePagesTest, TheCollectionsMarginFollowsTwoBannerChangesAndNoMore) {
   const auto grid = Ui().GetExistScrollScreen<CollectionScrollScreen>()->Child<RecyclingList>("Screws");
   const auto clearanceAfterChange = [&] {

@@ -30,6 +30,7 @@ remote=(
   "progression_chest_config assets/Config/ProgressionChestConfig.json ."
   "piggy_bank assets/Config/PiggyBankConfig.json ."
   "out_of_moves_event assets/Config/OutOfMovesEventConfig.json ."
+  "daily_challenge_config assets/Config/DailyChallengeSO.json ."
   "tournament_reward_data_config assets/Config/TournamentRewardData.json ."
   "level_config assets/TextAsset/LevelConfig.json ."
   "level_default_order assets/TextAsset/LevelOrderDefault.json ."

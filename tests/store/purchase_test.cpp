@@ -3,6 +3,10 @@
 
 #include "engine/assets/assets.h"
 #include "foundation/bus/event_bus.h"
+#include "foundation/records/lucky_draw_data.h"
+#include "foundation/records/nut_fest_data.h"
+#include "foundation/records/seasonal_treasure_data.h"
+#include "foundation/records/user_data.h"
 #include "store_test.h"
 
 namespace qf::store {
@@ -85,6 +89,35 @@ TEST_F(PurchaseTest, ARestoreGivesBackOnlyTheRemovalOfAdvertsEvenAfterAFailedPur
   EXPECT_EQ(Amount(ItemType::Gold), 0);
 }
 
+// The store hands the finished purchase back at every start; only a player who has lost it gets it again, once.
+TEST_F(PurchaseTest, ARestoredRemovalOfAdvertsIsGrantedOnlyToAPlayerWhoLostIt) {
+  const auto grants = [] {
+    return std::ranges::count_if(Local().analytics.Sent(), [](const platform::SentEvent& sent) {
+      const platform::TypedParameter removeAds{"name", std::string("RemoveAds")};
+      return sent.name == "resource_source" && std::ranges::count(sent.parameters, removeAds) > 0;
+    });
+  };
+  OpenStore();
+  Buy(kNoAds);
+  ASSERT_EQ(Amount(ItemType::RemoveAds), 1);
+  for (int start = 0; start < 2; ++start) {
+    Reopen();
+    EXPECT_EQ(Amount(ItemType::RemoveAds), 1);
+    EXPECT_EQ(grants(), 0);
+  }
+
+  Close();
+  WriteSave(DataType::UserData, "{}");
+  WriteSave(DataType::UserShop, "{}");
+  OpenStore();
+  EXPECT_EQ(Amount(ItemType::RemoveAds), 1);
+  EXPECT_EQ(grants(), 1);
+  EXPECT_THAT(ShopData::Shared().OwnedProductId, ElementsAre(kNoAds));
+  Reopen();
+  EXPECT_EQ(Amount(ItemType::RemoveAds), 1);
+  EXPECT_EQ(grants(), 0);
+}
+
 TEST_F(PurchaseTest, GoodsThatCouldNotBeSavedAreDeliveredAgainOnce) {
   OpenStore();
   const auto save = std::filesystem::path(data.Path()) / "userdata.dat";
@@ -130,6 +163,79 @@ TEST_F(PurchaseTest, ALineOfARemoteCatalogueThatWouldTakeFromThePlayerIsNotGrant
   EXPECT_EQ(Amount(ItemType::Screwdriver), screwdrivers + 2);
   EXPECT_EQ(Amount(ItemType::Coin), coins);
   EXPECT_TRUE(Logged("would take 7 Coin away"));
+}
+
+// What the products of the catalogue and of the features give, as the records hold it.
+std::string Holdings() {
+  const UserData& player = UserData::Shared();
+  const auto amount = [](ItemType type) { return UserDataManager::Instance()->GetAmountItem(type); };
+  return fmt::format("gold {}, coins {}, no ads {}, VIP passes {}, season pass {}, paid spins {}, treasure {}, fest {}",
+                     amount(ItemType::Gold), amount(ItemType::Coin), amount(ItemType::RemoveAds),
+                     ShopData::Shared().VipPassDataList.data.size(), player.MasterPassData.IsActivateMaster,
+                     LuckyDrawData::Shared().GetTickets(SpinType::IAP), SeasonalTreasureData::Shared().packBoughtIndex,
+                     NutFestData::Shared().currentProgress);
+}
+
+// The data folder as a kill would leave it now: every commit so far is on the disk, and nothing after.
+class Snapshot {
+ public:
+  explicit Snapshot(const std::string& folder) : folder_(folder) {
+    platform::Platform::Current().FlushWrites();
+    std::filesystem::copy(folder_, copy_.Path(), std::filesystem::copy_options::recursive);
+  }
+
+  void PutBack() const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) std::filesystem::remove_all(entry);
+    std::filesystem::copy(copy_.Path(), folder_, std::filesystem::copy_options::recursive);
+  }
+
+ private:
+  std::string folder_;
+  test::TempFolder copy_;
+};
+
+// Each product that the catalogue or a feature grants, killed once its payment is recorded and once the frame that
+// delivers it is over: each next start has its goods exactly once.
+TEST_F(PurchaseTest, EveryProductIsGrantedOnceWhereverTheGameDiesAfterItsPayment) {
+  WriteSave(DataType::UserData, R"({"CurrentLevel":40})");
+  const char* const products[] = {
+      kGoldPack,
+      "tarnwick.nonconsumable.removeads.special",
+      "tarnwick.consumable.bundle.starter",
+      "tarnwick.consumable.non.vippass.7days",
+      "tarnwick.consumable.masterpass.season",
+      "tarnwick.consumable.piggybank.full",
+      "tarnwick.consumable.luckydraw.spin",
+      "tarnwick.consumable.treasure.pack1",
+      "tarnwick.consumable.removeads.hour",
+  };
+  for (const char* productId : products) {
+    SCOPED_TRACE(productId);
+    OpenStore();
+    const std::string before = Holdings();
+    bool delivered = false;
+    Listen<ListenType::PurchaseIAPSuccess>(&listener, [&] { delivered = true; });
+    platform::Platform::Current().Faults().Set(platform::Service::Store, ServiceMode::Buy);
+    IAPManager::Instance()->OnPurchaseClicked({productId, "test", "Test"});
+    ASSERT_TRUE(RunUntil([] { return Local().store.Sheet().has_value(); }));
+    ASSERT_TRUE(RunUntil([] { return !Local().store.Sheet(); }));
+    const Snapshot paid(data.Path());
+    ASSERT_TRUE(RunUntil([&] { return delivered; }));
+    const Snapshot delivering(data.Path());
+    RunFor(1);
+    const std::string after = Holdings();
+    EXPECT_NE(after, before);
+
+    for (const Snapshot* killed : {&paid, &delivering}) {
+      Close([killed] { killed->PutBack(); });
+      OpenStore();
+      RunFor(1);
+      EXPECT_EQ(Holdings(), after) << (killed == &paid ? "killed once paid" : "killed once delivered");
+      Reopen();
+      EXPECT_EQ(Holdings(), after);
+    }
+    Close();
+  }
 }
 
 TEST(ProductName, FitsAnEventName) {

@@ -47,6 +47,13 @@ void GameTest::Start() {
 
 void GameTest::Close() { Open(platform::Platform::Current().Clock().UtcNow()); }
 
+void GameTest::Close(const std::function<void()>& whileClosed) {
+  const platform::Instant now = platform::Platform::Current().Clock().UtcNow();
+  game.reset();
+  whileClosed();
+  Open(now);
+}
+
 void GameTest::RunFor(double seconds) {
   for (auto frames = std::llround(seconds / Engine::kFrameTime); frames > 0; --frames) game->RunFrame();
 }

@@ -29,6 +29,8 @@ class GameTest : public ::testing::Test {
   void Start();
   /// Closes the game and sets it up again on the same files, with the clock running on.
   void Close();
+  /// The same, and changes the files while no game holds them.
+  void Close(const std::function<void()>& whileClosed);
   void RunFor(double seconds);
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
   /// Moves the clocks without running frames.

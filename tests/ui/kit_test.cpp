@@ -195,6 +195,22 @@ TEST_F(UiKit, AToastTakesNoTouches) {
   EXPECT_FALSE(TakesTouch(notify, *lines.front()->Child("Panel")));
 }
 
+TEST_F(UiKit, AToastLeavesWhenAPopupOpensAfterItButNotWhenItComesOverOne) {
+  // The banners' layer lies over the popups': a toast left standing would cover the popup opened after it.
+  ShowToast("Unlock at level 5");
+  RunFor(0.3);
+  const BaseUIElement& toast = *Ui().GetExistNotify<MessageNotify>();
+  ASSERT_FALSE(toast.IsHide());
+  Ui().ShowPopup<MessagePopup>(MessagePopupData{"Title", "Text"});
+  RunFor(1);
+  EXPECT_TRUE(toast.IsHide());
+
+  // A refusal given on the popup stands over it.
+  ShowToast("Not enough coins");
+  RunFor(0.3);
+  EXPECT_FALSE(toast.IsHide());
+}
+
 TEST_F(UiKit, AChestFliesItsCellsThenOffersItsClaimEvenWithoutItsRecord) {
   int claims = 0;
   const auto claimTakesTouch = [](const BasePopup& popup) {

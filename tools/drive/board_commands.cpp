@@ -4,9 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/board.h"
+#include "drive/screen.h"
 #include "engine/draw/camera.h"
+#include "engine/input/hit_test.h"
 #include "engine/scene/scene.h"
 #include "gameplay/board/hole.h"
+#include "gameplay/board/items/bombs.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/screw.h"
 #include "gameplay/control/game_manager.h"
@@ -26,6 +29,12 @@ Level* BoardInPlay() {
 
 Vec2 CanvasPointOf(const Hole& hole) { return Camera::MainWorldToCanvas().Point(hole.Position()); }
 
+void TapHole(Driver& driver, const Hole& hole) {
+  const Vec2 point = CanvasPointOf(hole);
+  if (const Node* hit = HitTest(point)) throw Failure(PathFromElement(*hit) + " would take the touch");
+  driver.Tap(point);
+}
+
 namespace {
 
 const Command kHole("hole", [](Driver& driver, Arguments& arguments) {
@@ -36,7 +45,7 @@ const Command kHole("hole", [](Driver& driver, Arguments& arguments) {
   if (!(index >= 0 && index < static_cast<double>(holes.size()))) {
     throw Failure(fmt::format("the board has {} holes", holes.size()));
   }
-  driver.Tap(CanvasPointOf(*holes[static_cast<std::size_t>(index)]));
+  TapHole(driver, *holes[static_cast<std::size_t>(index)]);
 });
 
 // Touches each hole that the tutorial's hand points at, until it lets the player go.
@@ -46,7 +55,7 @@ const Command kFollow("follow", [](Driver& driver, Arguments&) {
   driver.RunUntil(target, "a tutorial that points at a hole");
   while (const Hole* hole = target()) {
     driver.RunUntil([] { return BoardInPlay() && BoardInPlay()->IsAtRest(); }, "the board to come to rest");
-    driver.Tap(CanvasPointOf(*hole));
+    TapHole(driver, *hole);
     driver.RunUntil([&] { return target() != hole; }, "the tutorial to go on");
   }
 });
@@ -65,11 +74,16 @@ nlohmann::ordered_json DescribeBoard(Driver& driver) {
                      {"screw", screw != nullptr},
                      {"usable", screw ? screw->CanInteractable() : hole->IsFree()}});
   }
+  auto bombs = nlohmann::ordered_json::array();
+  for (const gameplay::ItemBomb* bomb : board->Bombs()) {
+    bombs.push_back({{"value", bomb->Value()}, {"counting", bomb->IsCounting()}});
+  }
   return {{"level", game->CurrentLevel()},
           {"step", game->CurrentStep()},
           {"time", game->GetTime()},
           {"plates", board->RemainingIronCount()},
-          {"holes", holes}};
+          {"holes", holes},
+          {"bombs", bombs}};
 }
 
 const Command kPrintBoard("print board",

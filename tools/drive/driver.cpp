@@ -48,7 +48,8 @@ app::Application& Driver::Game() {
   if (!game_) {
     game_ = std::make_unique<app::Application>(app::ApplicationDef{
         .platform = {.dataFolder = options_.dataFolder,
-                     .virtualStart = options_.now.empty() ? closedAt_ : ParseLocalTime(options_.now)},
+                     .virtualStart = options_.now.empty() ? closedAt_ : ParseLocalTime(options_.now),
+                     .settings = platform::Settings::FromBuildAndEnvironment()},
         .engine = {.assetOverlays = options_.overlays, .seed = options_.seed},
         .screenSize = options_.size,
         .safeArea = options_.safeArea});

@@ -6,6 +6,7 @@
 #include "drive/screen.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "ui/ui_manager.h"
 
 namespace qf::drive {
@@ -16,10 +17,25 @@ constexpr double kLookInterval = 0.25;
 // How long a popup gets to offer a button with one of the usual names before any button will do.
 constexpr double kWaitForUsualButton = 6;
 constexpr std::array<std::string_view, 4> kUsualButtons{"Close", "Claim", "Continue", "Cancel"};
+/// Where the manager finds the template of each kind of element.
+constexpr std::array<std::string_view, 4> kElementFolders{"Prefabs/UI/Screen/", "Prefabs/UI/Popup/",
+                                                          "Prefabs/UI/Notify/", "Prefabs/UI/ScrollScreen/"};
 
 std::vector<ui::BaseUIElement*> Elements() {
   if (!ui::BaseUIManager::HasInstance()) return {};
   return ui::BaseUIManager::Instance()->Elements();
+}
+
+const ui::BaseUIElement* Owner(const Node& node) {
+  const std::vector<ui::BaseUIElement*> elements = Elements();
+  const auto owner = std::ranges::find_if(elements, [&](const auto* element) { return node.IsInside(*element); });
+  return owner != elements.end() ? *owner : nullptr;
+}
+
+std::string ReadClass(Arguments& arguments) {
+  std::string name = arguments.Word();
+  if (!IsElementClass(name)) throw Failure("no such element: " + name);
+  return name;
 }
 
 const ui::BaseUIElement* FindShown(std::string_view name) {
@@ -72,7 +88,7 @@ std::optional<Vec2> WayOut(const Node& root, bool anyButton) {
 const Command kUntil("until", [](Driver& driver, Arguments& arguments) {
   driver.Game();
   const bool wanted = !arguments.Accept("not");
-  const std::string name = arguments.Word();
+  const std::string name = ReadClass(arguments);
   driver.RunUntil([&] { return wanted ? IsAtRest(name) : !FindShown(name); }, wanted ? name : "the end of " + name);
 });
 
@@ -118,7 +134,7 @@ const Command kOpen("open", [](Driver& driver, Arguments& arguments) {
 
 const Command kClose("close", [](Driver& driver, Arguments& arguments) {
   driver.Game();
-  const std::string name = arguments.Word();
+  const std::string name = ReadClass(arguments);
   for (ui::BaseUIElement* element : Elements()) {
     if (element->ClassName() == name && !element->IsHide()) element->Hide();
   }
@@ -129,15 +145,30 @@ const Command kClose("close", [](Driver& driver, Arguments& arguments) {
 std::vector<std::string> ShownElements() {
   std::vector<std::string> names;
   for (const ui::BaseUIElement* element : Elements()) {
-    if (!element->IsHide()) names.push_back(element->ClassName());
+    // One held back until its frame's saves are on the disk is not in the picture yet.
+    if (!element->IsHide() && !element->IsHeld()) names.push_back(element->ClassName());
   }
   return names;
 }
 
+std::string UnsettledElement(const Node& node) {
+  const ui::BaseUIElement* owner = Owner(node);
+  if (owner && owner->IsHiding()) return owner->ClassName() + " is closing";
+  if (owner && !owner->Group().BlocksTouches()) return owner->ClassName() + " lets touches through";
+  if (owner && !owner->IsAtRest()) return owner->ClassName() + " is still opening";
+  if (ui::BaseUIManager::HasInstance() && ui::BaseUIManager::Instance()->IsFading()) return "the screen is fading";
+  return {};
+}
+
+bool IsElementClass(std::string_view name) {
+  return !name.empty() && name.find('/') == std::string_view::npos &&
+         std::ranges::any_of(kElementFolders,
+                             [&](std::string_view folder) { return TemplateExists(std::string(folder).append(name)); });
+}
+
 std::string PathFromElement(const Node& node) {
-  const std::vector<ui::BaseUIElement*> elements = Elements();
-  const auto owner = std::ranges::find_if(elements, [&](const auto* element) { return node.IsInside(*element); });
-  const Node* top = owner != elements.end() ? (*owner)->GetNode().Parent() : &Scene::Canvas();
+  const ui::BaseUIElement* owner = Owner(node);
+  const Node* top = owner ? owner->GetNode().Parent() : &Scene::Canvas();
   if (!node.IsInside(*top) || &node == top) return node.Path();
   // Names from the top down, as a place is written in a script.
   std::string path = node.Name();

@@ -26,26 +26,43 @@ struct Target {
 
   std::vector<Node*> Candidates() const { return isText ? FindTexts(name) : FindVisible(name); }
 
-  const Node* Reachable() const {
-    const std::vector<Node*> nodes = Candidates();
-    const auto free = std::find_if(nodes.begin(), nodes.end(), [](const Node* node) { return !Obstacle(*node); });
-    return free == nodes.end() ? nullptr : *free;
+  /// Fails for a path that can name no node, which would make every check of it hold.
+  void RequireKnown() const {
+    if (!isText && !CanExist(name)) throw Failure("no such node: " + name);
   }
 
-  Vec2 Middle() const {
-    if (const Node* node = Reachable()) return node->WorldRect().Center();
+  /// The first candidate that would take the touch, and otherwise why the first one would not.
+  std::pair<const Node*, std::string> Touchable(Touch touch) const {
     const std::vector<Node*> nodes = Candidates();
-    if (nodes.empty()) throw Failure(name + " is not on the screen");
-    throw Failure(Obstacle(*nodes.front())->Path() + " would take the touch");
+    if (nodes.empty()) return {nullptr, name + " is not on the screen"};
+    std::string firstRefusal;
+    for (const Node* node : nodes) {
+      std::string refusal = WhyUntouchable(*node, touch);
+      if (refusal.empty()) return {node, {}};
+      if (firstRefusal.empty()) firstRefusal = std::move(refusal);
+    }
+    return {nullptr, firstRefusal};
+  }
+
+  /// Fails unless a touch would be taken now.
+  const Node& Taking(Touch touch) const {
+    const auto [node, refusal] = Touchable(touch);
+    if (Candidates().empty()) RequireKnown();
+    if (!node) throw Failure(refusal);
+    return *node;
   }
 
   bool isText;
   std::string name;
 };
 
-Vec2 ReadPlace(Driver& driver, Arguments& arguments) {
+Vec2 ReadPlace(Driver& driver, Arguments& arguments, Touch touch) {
   driver.Game();
-  return arguments.NextIsNumber() ? ReadPoint(driver, arguments) : Target(arguments).Middle();
+  if (!arguments.NextIsNumber()) return Target(arguments).Taking(touch).WorldRect().Center();
+  // A pixel names no control, but one on an element that would drop the touch is as lost as a named one.
+  const Vec2 point = ReadPoint(driver, arguments);
+  if (std::string refusal = WhyLostAt(point); !refusal.empty()) throw Failure(refusal);
+  return point;
 }
 
 const Command kNow("now", [](Driver& driver, Arguments& arguments) { driver.Options().now = arguments.Word(); });
@@ -80,15 +97,35 @@ const Command kUntilText("until text", [](Driver& driver, Arguments& arguments) 
   driver.RunUntil([&] { return IsTextVisible(text); }, "the text");
 });
 
+// Until the node is drawn at full strength, has stopped moving, and a tap on it would be answered.
 const Command kUntilTappable("until tappable", [](Driver& driver, Arguments& arguments) {
   const Target target(arguments);
-  driver.RunUntil([&] { return target.Reachable() != nullptr; }, target.name);
+  const Node* last = nullptr;
+  std::optional<Pose> lastPose;
+  std::string refusal;
+  const auto isTappable = [&] {
+    const auto [node, why] = target.Touchable(Touch::Tap);
+    refusal = why;
+    if (node != last) lastPose.reset();
+    last = node;
+    if (!node) return false;
+    if (!IsFullyShown(*node, lastPose)) refusal = target.name + " is still fading in, moving or growing";
+    return refusal.empty();
+  };
+  try {
+    driver.RunUntil(isTappable, target.name);
+  } catch (const Failure& failure) {
+    // The node may be one that is made at run time, so its name is only questioned once it has not come.
+    if (!last) target.RequireKnown();
+    throw Failure(fmt::format("{}: {}", failure.what(), refusal));
+  }
 });
 
-const Command kTap("tap", [](Driver& driver, Arguments& arguments) { driver.Tap(ReadPlace(driver, arguments)); });
+const Command kTap("tap",
+                   [](Driver& driver, Arguments& arguments) { driver.Tap(ReadPlace(driver, arguments, Touch::Tap)); });
 
 const Command kHold("hold", [](Driver& driver, Arguments& arguments) {
-  const Vec2 point = ReadPlace(driver, arguments);
+  const Vec2 point = ReadPlace(driver, arguments, Touch::Hold);
   driver.Hold(point, arguments.Number());
 });
 
@@ -117,14 +154,37 @@ const Command kExpect("expect", [](Driver& driver, Arguments& arguments) {
   if (IsTextVisible(arguments.Word()) != wanted) throw Failure(wanted ? "no text has that" : "a text has that");
 });
 
-const Command kExpectVisible("expect visible", [](Driver& driver, Arguments& arguments) {
+/// The visible nodes of CLASS/NAME; a path that can name no node fails.
+std::vector<Node*> ShownNodes(Driver& driver, Arguments& arguments) {
   driver.Game();
-  if (FindVisible(arguments.Word()).empty()) throw Failure("it is not on the screen");
+  const std::string path = arguments.Word();
+  std::vector<Node*> nodes = FindVisible(path);
+  if (nodes.empty() && !CanExist(path)) throw Failure("no such node: " + path);
+  return nodes;
+}
+
+const Command kExpectVisible("expect visible", [](Driver& driver, Arguments& arguments) {
+  if (ShownNodes(driver, arguments).empty()) throw Failure("it is not on the screen");
 });
 
 const Command kExpectHidden("expect hidden", [](Driver& driver, Arguments& arguments) {
+  if (!ShownNodes(driver, arguments).empty()) throw Failure("it is on the screen");
+});
+
+const Command kExpectTappable("expect tappable", [](Driver& driver, Arguments& arguments) {
   driver.Game();
-  if (!FindVisible(arguments.Word()).empty()) throw Failure("it is on the screen");
+  Target(arguments).Taking(Touch::Tap);
+});
+
+// The node is shown and its element at rest, and yet a tap would not be taken: it is switched off, say, or covered.
+const Command kExpectNotTappable("expect not tappable", [](Driver& driver, Arguments& arguments) {
+  driver.Game();
+  const Target target(arguments);
+  const std::vector<Node*> nodes = target.Candidates();
+  if (nodes.empty()) target.RequireKnown();
+  if (nodes.empty()) throw Failure(target.name + " is not on the screen");
+  if (std::string unsettled = UnsettledElement(*nodes.front()); !unsettled.empty()) throw Failure(unsettled);
+  if (target.Touchable(Touch::Tap).first) throw Failure("a tap on it would be taken");
 });
 
 const Command kAllowError("allow error",

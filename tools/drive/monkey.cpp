@@ -1,8 +1,11 @@
-// Seeded random play, which looks for crashes, dead ends and debts.
+// Seeded random play, which looks for crashes, dead ends and debts, and wins levels now and then by the stored
+// solutions so that it reaches what the ladder unlocks.
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "drive/board.h"
 #include "drive/screen.h"
@@ -10,12 +13,19 @@
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "foundation/bus/event_bus.h"
 #include "foundation/inventory/user_data_manager.h"
 #include "gameplay/board/hole.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/screw.h"
 #include "gameplay/control/game_manager.h"
 #include "gameplay/input/input_ctrl.h"
+#include "gameplay/modes/game_mode.h"
+#include "gameplay/modes/game_mode_ctrl.h"
+#include "levels/play/board_view.h"
+#include "levels/play/files.h"
+#include "levels/play/solution.h"
+#include "levels/play/table.h"
 #include "platform/faults.h"
 
 namespace qf::drive {
@@ -37,6 +47,14 @@ constexpr float kTypeChance = 0.02f;
 constexpr float kDoubleTapChance = 0.08f;
 // Against the buttons around the board.
 constexpr float kHoleChance = 0.88f;
+// A level is played by its stored solutions this often; the others are played at random.
+constexpr float kFollowChance = 0.8f;
+// While one is followed, the next action is its next move this often, and a random one otherwise, which may lead it
+// astray.
+constexpr float kMoveChance = 0.9f;
+// Seconds, as a person waits for a hole to come free and between the two touches of a move.
+constexpr float kLongestWaitForHole = 5;
+constexpr float kBetweenTaps = 0.2f;
 
 constexpr std::array kFallible{Service::Network, Service::Time,  Service::Remote,
                                Service::Backend, Service::Store, Service::Ads};
@@ -69,10 +87,78 @@ std::vector<Vec2> LiveHoles() {
   return input.FocusScrew() && !free.empty() ? free : all;
 }
 
-class Monkey {
+using gameplay::GameManager;
+
+/// What random play has met in this process, over all its runs and restarts: `print reach`.
+struct Reach {
+  int won = 0;
+  int purchases = 0;
+  std::set<std::string> pages;
+};
+
+Reach& Reached() {
+  static Reach reach;
+  return reach;
+}
+
+/// The stored moves of the step in play; none for a level that is not the game's own.
+levels::Solution StoredSolution() {
+  const GameManager& game = *GameManager::Instance();
+  const int level = std::atoi(game.GameModeCtrl().CurrentGameMode().GetCurrentLevelName().c_str());
+  if (!levels::FileExists(levels::LevelNotes::Path(level))) return {};
+  const auto notes = levels::LevelNotes::Load(level);
+  return levels::ParseSolution((game.CurrentStep() < 2 ? notes.step1 : notes.step2).moves);
+}
+
+/// The board under the monkey's hands, for the level player's moves.
+class MonkeyTable final : public levels::Table {
  public:
-  explicit Monkey(Driver& driver) : driver_(driver), random_(Random::Effects().Next()) {}
-  ~Monkey() { EndFault(); }
+  MonkeyTable(Driver& driver, gameplay::Level& board) : driver_(driver), board_(&board) {}
+
+  gameplay::Level& Board() const override { return *board_; }
+  bool IsLost() const override { return !board_ || BoardInPlay() != board_.Get(); }
+  void Tap(int hole) override { driver_.Tap(CanvasPointOf(HoleAt(hole))); }
+
+ private:
+  void RunFrame() override { driver_.RunFrame(); }
+
+  Driver& driver_;
+  Handle<gameplay::Level> board_;
+};
+
+/// As the level player makes a move, but without waiting for the board to come to rest after it, since the stored
+/// moves are timed against plates in motion. False, with the screw put back, when it cannot be made.
+bool MakeMove(levels::Table& table, const levels::Move& move) {
+  if (std::max(move.from, move.to) >= table.HoleCount()) return false;
+  if (move.isPatient) table.WaitForRest();
+  if (!table.WaitUntil([&] { return table.CanLift(move.from); }, kLongestWaitForHole)) return false;
+  table.Tap(move.from);
+  table.Wait(kBetweenTaps);
+  const gameplay::Hole& target = table.HoleAt(move.to);
+  const auto isReady = [&] { return target.IsFree() && (move.pins || levels::PlatesOver(table.Board(), target) == 0); };
+  const bool canGo = table.WaitUntil(isReady, kLongestWaitForHole);
+  if (table.IsOver()) return false;
+  table.Tap(canGo ? move.to : move.from);
+  return canGo && target.CurScrew();
+}
+
+/// The stored solution of one step, followed move by move between random touches.
+struct FollowedStep {
+  Handle<gameplay::Level> board;
+  int step = 0;
+  levels::Solution moves;
+  std::size_t next = 0;
+  bool isFollowed = false;
+};
+
+class Monkey : public Object {
+ public:
+  explicit Monkey(Driver& driver) : driver_(driver), random_(Random::Effects().Next()) {
+    Listen<ListenType::WinDefaultMode>(this, [] { ++Reached().won; });
+    Listen<ListenType::WinDailyChallengetMode>(this, [] { ++Reached().won; });
+    Listen<ListenType::PurchaseIAPSuccess>(this, [] { ++Reached().purchases; });
+  }
+  ~Monkey() override { EndFault(); }
 
   void Play(double seconds) {
     const double start = Time::UnscaledNow();
@@ -80,6 +166,7 @@ class Monkey {
     for (double now = start; now - start < seconds; now = Time::UnscaledNow()) {
       if (now >= faultEnd_) EndFault();
       if (Act()) lastChoice = now;
+      for (std::string& page : ShownElements()) Reached().pages.insert(std::move(page));
       if (now - lastChoice > kDeadEnd) throw Failure(fmt::format("nothing could be acted on for {} s", kDeadEnd));
       driver_.RunFor(std::max<double>(Engine::kFrameTime, random_.Range(0.0f, kLongestPause)));
       RequireNoDebt();
@@ -91,6 +178,7 @@ class Monkey {
   bool Act() {
     std::vector<Vec2> buttons = LiveButtons();
     std::vector<Vec2> holes = LiveHoles();
+    if (!holes.empty() && FollowStoredMove()) return true;
     if (random_.Chance(kFaultChance)) {
       StartFault();
     } else if (random_.Chance(kDragChance)) {
@@ -107,6 +195,28 @@ class Monkey {
       if (random_.Chance(kDoubleTapChance)) driver_.Tap(point);
     }
     return !buttons.empty() || !holes.empty();
+  }
+
+  /// Makes the next stored move of the step, if it is followed. False when it makes none.
+  bool FollowStoredMove() {
+    gameplay::Level* board = BoardInPlay();
+    GameManager& game = *GameManager::Instance();
+    if (board != step_.board.Get() || game.CurrentStep() != step_.step) {
+      // A level's second step is played as its first was, so that a followed level can be won.
+      const bool isSameLevel = game.CurrentStep() > 1 && step_.step == game.CurrentStep() - 1;
+      const bool isFollowed = isSameLevel ? step_.isFollowed : random_.Chance(kFollowChance);
+      step_ = {board, game.CurrentStep(), StoredSolution(), 0, isFollowed};
+    }
+    // A tutorial leads the hand its own way.
+    if (game.InputCtrl().TargetHole()) step_.isFollowed = false;
+    if (!step_.isFollowed || step_.next >= step_.moves.size() || !random_.Chance(kMoveChance)) return false;
+    game.InputCtrl().ReleaseFocusScrew();
+    MonkeyTable table(driver_, *board);
+    const bool isMade = MakeMove(table, step_.moves[step_.next]);
+    // Once a move cannot be made, random touches have led the board elsewhere.
+    if (!isMade) step_.isFollowed = false;
+    ++step_.next;
+    return true;
   }
 
   Vec2 Anywhere() {
@@ -145,6 +255,7 @@ class Monkey {
 
   Driver& driver_;
   Random random_;
+  FollowedStep step_;
   std::optional<Fault> fault_;
   double faultEnd_ = 0;
 };
@@ -153,6 +264,12 @@ const Command kMonkey("monkey", [](Driver& driver, Arguments& arguments) {
   const double seconds = arguments.Number();
   driver.RunFrame();
   Monkey(driver).Play(seconds);
+});
+
+const Command kPrintReach("print reach", [](Driver& driver, Arguments&) {
+  driver.Game();
+  const Reach& reach = Reached();
+  Driver::Print(nlohmann::json{{"won", reach.won}, {"purchases", reach.purchases}, {"pages", reach.pages}}.dump());
 });
 
 }  // namespace

@@ -2,18 +2,28 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <span>
 
+#include "engine/assets/assets.h"
 #include "engine/draw/canvas_group.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template_library.h"
 #include "engine/text/text.h"
+#include "ui/buttons/ui_button.h"
 
 namespace qf::drive {
 namespace {
 
 constexpr float kFaintestAlpha = 0.05f;
 constexpr float kSmallestScale = 0.01f;
+/// What is left of a fade that has ended.
+constexpr float kFullAlpha = 0.999f;
+/// In canvas units: less than a pixel at any window size.
+constexpr float kStillDistance = 0.25f;
+/// A share of its area by which a node may grow in a frame and still be at rest: rounding, no animation.
+constexpr float kStillGrowth = 1e-4f;
 
 bool Touches(const Rect& a, const Rect& b) { return a.Overlaps(b) || b.Contains(a.Center()); }
 
@@ -39,6 +49,69 @@ bool LiesBehind(const Node& back, const Node& node) {
   const Node* branch = &node;
   while (branch && branch->Parent() != back.Parent()) branch = branch->Parent();
   return branch && back.SiblingIndex() <= branch->SiblingIndex();
+}
+
+float GroupAlpha(const Node& node) {
+  float alpha = 1;
+  for (const Node* outer = &node; outer; outer = outer->Parent()) {
+    if (const auto* group = outer->GetRole<CanvasGroup>(Role::Group)) alpha *= group->Alpha();
+  }
+  return alpha;
+}
+
+/// The first group above the node, or on it, that lets nothing inside answer a touch.
+const Node* LockingGroup(const Node& node) {
+  for (const Node* outer = &node; outer; outer = outer->Parent()) {
+    const auto* group = outer->GetRole<CanvasGroup>(Role::Group);
+    if (group && group->IsEnabled() && !group->IsInteractable()) return outer;
+  }
+  return nullptr;
+}
+
+bool HasClickableHandler(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    const auto* handler = dynamic_cast<const PressHandler*>(component.get());
+    return handler && component->IsActiveAndEnabled() && handler->IsClickable();
+  });
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+  std::vector<std::string_view> names;
+  for (std::size_t start = 0;;) {
+    const std::size_t slash = path.find('/', start);
+    names.push_back(path.substr(start, slash - start));
+    if (slash == std::string_view::npos) return names;
+    start = slash + 1;
+  }
+}
+
+// Whether a node below `root` has the first name, with one below it that has the second, and so on: the way
+// `FindVisible` reads a path, for built nodes and for a template's elements alike.
+template <class Tree, class Below, class NameOf>
+bool HasBelow(const Tree& root, std::span<const std::string_view> names, const Below& below, const NameOf& nameOf) {
+  for (const Tree* child : below(root)) {
+    const bool heads = nameOf(*child) == names.front();
+    if (heads && (names.size() == 1 || HasBelow(*child, names.subspan(1), below, nameOf))) return true;
+    if (HasBelow(*child, names, below, nameOf)) return true;
+  }
+  return false;
+}
+
+bool IsBuilt(std::span<const std::string_view> names) {
+  const auto below = [](const Node& node) {
+    std::vector<const Node*> children;
+    for (const auto& child : node.Children()) children.push_back(child.get());
+    return children;
+  };
+  return HasBelow(Scene::Canvas(), names, below, [](const Node& node) -> std::string_view { return node.Name(); });
+}
+
+bool IsInTemplate(const Attributes& root, std::span<const std::string_view> names) {
+  const auto below = [](const Attributes& element) { return element.Nodes(); };
+  const auto nameOf = [](const Attributes& element) { return element.NodeName(); };
+  const bool heads = nameOf(root) == names.front();
+  return (heads && (names.size() == 1 || HasBelow(root, names.subspan(1), below, nameOf))) ||
+         HasBelow(root, names, below, nameOf);
 }
 
 }  // namespace
@@ -96,6 +169,56 @@ const Node* Obstacle(const Node& node) {
   const Node* target = PressTarget(middle);
   const bool sameControl = target && node.IsInside(*target) && node.IsInside(*hit->Parent());
   return sameControl || LiesBehind(*hit, node) ? nullptr : hit;
+}
+
+std::string WhyUntouchable(const Node& node, Touch touch) {
+  if (std::string unsettled = UnsettledElement(node); !unsettled.empty()) {
+    return unsettled + ": a touch now would be lost";
+  }
+  if (const Node* other = Obstacle(node)) return other->Path() + " would take the touch";
+  const Vec2 middle = node.WorldRect().Center();
+  const Node* hit = HitTest(middle);
+  if (!hit) return "nothing there takes touches";
+  if (const Node* locked = LockingGroup(*hit)) return locked->Path() + " takes no touches now";
+  if (touch == Touch::Hold) return {};
+  const Node* target = PressTarget(middle);
+  if (!target) return "nothing there answers a tap";
+  if (!HasClickableHandler(*target)) return target->Path() + " is switched off";
+  if (const auto* button = target->Get<ui::UIButton>(); button && button->IsLocked()) {
+    return target->Path() + " ignores taps for a moment after a click";
+  }
+  return {};
+}
+
+std::string WhyLostAt(Vec2 point) {
+  const Node* hit = HitTest(point);
+  if (!hit) return {};
+  std::string unsettled = UnsettledElement(*hit);
+  return unsettled.empty() ? unsettled : unsettled + ": a touch now would be lost";
+}
+
+bool IsFullyShown(const Node& node, std::optional<Pose>& last) {
+  // The pivot, which a node's own pulse or sway leaves where it is, but the scale-in of a panel around it moves. A
+  // node that grows is still coming in, even about its own pivot; one that pulses is taken as it shrinks back or rests.
+  const Pose pose{node.Position(), std::abs(node.WorldScale().x * node.WorldScale().y)};
+  const bool isStill =
+      last && Distance(pose.place, last->place) <= kStillDistance && pose.area <= last->area * (1 + kStillGrowth);
+  last = pose;
+  return isStill && GroupAlpha(node) >= kFullAlpha;
+}
+
+bool CanExist(std::string_view path) {
+  const std::vector<std::string_view> names = SplitPath(path);
+  if (std::ranges::any_of(names, &std::string_view::empty)) return false;
+  if (IsBuilt(names)) return true;
+  for (const std::string& file : Assets::Get().List("Prefabs", ".xml")) {
+    try {
+      if (IsInTemplate(Singleton<TemplateLibrary>().Get(file), names)) return true;
+    } catch (const TemplateError&) {
+      // A piece that builds only inside another, with its arguments; the other is searched as well.
+    }
+  }
+  return false;
 }
 
 std::string DescribeScreen() {

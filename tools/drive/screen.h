@@ -30,6 +30,37 @@ std::vector<Node*> FindTexts(std::string_view part);
 /// What would take a touch in the middle of this node instead of it, if anything.
 const Node* Obstacle(const Node& node);
 
+/// What a touch in the middle of a node is for: a tap needs a control that answers it; a hold, such as on an area
+/// that counts how long it is held, only needs to reach the node.
+enum class Touch { Tap, Hold };
+
+/// Why such a touch in the middle of this node would not be taken now, or empty when it would.
+std::string WhyUntouchable(const Node& node, Touch touch);
+
+/// Why the UI element under this canvas point would drop a touch there, as while it is still opening; empty when it
+/// would not, and where nothing on the canvas takes the touch, as over the board.
+std::string WhyLostAt(Vec2 point);
+
+/// Where a node stood in the frame before, and how large it was.
+struct Pose {
+  Vec2 place;
+  float area = 0;
+};
+
+/// Neither faded by a group above it, nor moving, nor still growing in: called once a frame, it is true once the node
+/// has been in the same place for two and is no larger than in the first.
+bool IsFullyShown(const Node& node, std::optional<Pose>& last);
+
+/// Whether "CLASS/NAME" can mean a node of the game at all: one that is built, shown or not, or one that a template
+/// builds, so that a node of an element that has not been made yet is known too.
+bool CanExist(std::string_view path);
+
+/// Empty when the UI element that holds this node, if any, is shown and at rest; else what it is doing.
+std::string UnsettledElement(const Node& node);
+
+/// Whether a UI element of this class can be shown: its template is in one of the manager's folders.
+bool IsElementClass(std::string_view name);
+
 /// A popup, an advert or the purchase sheet is up.
 bool IsInterrupted();
 

@@ -1,5 +1,8 @@
 // The commands that play a board to its end.
 #include <fmt/core.h>
+#include <sys/mman.h>
+
+#include <cstring>
 
 #include "drive/board.h"
 #include "drive/screen.h"
@@ -33,7 +36,7 @@ class GameTable final : public levels::Table {
 
   gameplay::Level& Board() const override { return *board_; }
   bool IsLost() const override { return !board_ || Game().LevelCtrl().State() == StepState::Lost; }
-  void Tap(int hole) override { driver_.Tap(CanvasPointOf(HoleAt(hole))); }
+  void Tap(int hole) override { TapHole(driver_, HoleAt(hole)); }
 
  private:
   void RunFrame() override { driver_.RunFrame(); }
@@ -63,7 +66,7 @@ void AwaitBoard(Driver& driver) {
     quiet = !isInterrupted && offer.empty() && IsReadyToPlay() ? quiet + Engine::kFrameTime : 0;
     if (isInterrupted) {
       Execute(driver, "dismiss");
-    } else if (!offer.empty() && !Obstacle(*offer.front())) {
+    } else if (!offer.empty() && WhyUntouchable(*offer.front(), Touch::Tap).empty()) {
       Execute(driver, fmt::format("tap {}", kLeaveOffer));
     }
     return quiet >= kQuietSeconds;
@@ -71,23 +74,54 @@ void AwaitBoard(Driver& driver) {
   driver.RunUntil(isQuiet, "a board");
 }
 
+/// The first failure of a rehearsal, which runs in a process of its own and would take its reason with it: a touch
+/// that the board would not hear, say, which otherwise shows only as no way found.
+class RehearsalNote {
+ public:
+  RehearsalNote()
+      : text_(static_cast<char*>(mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
+    if (text_ == MAP_FAILED) text_ = nullptr;
+  }
+  ~RehearsalNote() {
+    if (text_) munmap(text_, kSize);
+  }
+  RehearsalNote(const RehearsalNote&) = delete;
+  RehearsalNote& operator=(const RehearsalNote&) = delete;
+
+  void Keep(const char* reason) {
+    if (text_ && !text_[0]) std::strncpy(text_, reason, kSize - 1);
+  }
+  std::string Text() const { return text_ ? text_ : ""; }
+
+ private:
+  static constexpr std::size_t kSize = 4096;
+  char* text_;
+};
+
 /// Game 0 replays the stored solution. The others are a search, for when a burn, a booster or the script has changed
 /// the board. Each is rehearsed first, and the one that won is then played in earnest.
 void Solve(Driver& driver, int games) {
   AwaitBoard(driver);
   const levels::Solution stored = StoredSolution();
   Game().InputCtrl().ReleaseFocusScrew();
+  RehearsalNote note;
   for (int game = 0; game < games; ++game) {
     const auto play = [&] {
-      GameTable table(driver);
-      Random random(game);
-      if (game == 0) return levels::Replay(table, stored, levels::kQuickPace, random).isWon;
-      return levels::Improvise(table, random, game % 4 == 1 ? stored : levels::Solution{}).has_value();
+      try {
+        GameTable table(driver);
+        Random random(game);
+        if (game == 0) return levels::Replay(table, stored, levels::kQuickPace, random).isWon;
+        return levels::Improvise(table, random, game % 4 == 1 ? stored : levels::Solution{}).has_value();
+      } catch (const Failure& failure) {
+        note.Keep(failure.what());
+        throw;
+      }
     };
     if (!levels::Rehearse(play)) continue;
     if (!play()) throw Failure("the game went otherwise than its rehearsal");
     return;
   }
+  if (const std::string reason = note.Text(); !reason.empty()) throw Failure(reason);
   throw Failure(
       fmt::format("no way was found to win step {} of level {}", Game().CurrentStep(), Game().CurrentLevel()));
 }

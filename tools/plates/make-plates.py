@@ -204,6 +204,25 @@ def tidy(points, digits):
     return [point for point, after in zip(rounded, rounded[1:] + rounded[:1]) if point != after or len(points) == 1]
 
 
+# The round plates small enough to sit round a single screw would read as the heads of outsized screws, which are round
+# and ringed too. So they show what a screw never has: bold streaks of grain straight across, and a knot beside the screw.
+SMALL_ROUND = {"disc_s": 0.65, "disc_m": 1.0}
+
+
+def plank_figure(radius):
+    edge = radius * UNIT
+    streaks = []
+    for row, (height, sway, width) in enumerate(((-0.62, 0.05, 4.5), (-0.3, -0.07, 3.5), (0.36, 0.06, 4), (0.68, -0.05, 3))):
+        y = height * edge
+        points = [(x * edge, y + sway * edge * math.sin(x * 3 + row)) for x in (i / 8 - 1 for i in range(17))]
+        d = "M" + " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
+        streaks.append(f'<path d="{d}" stroke="#474747" stroke-width="{width}" stroke-opacity=".75"/>')
+    knot = (0.62 * edge, 0.05 * edge)
+    streaks.append(f'<ellipse cx="{knot[0]:.1f}" cy="{knot[1]:.1f}" rx="{0.13 * edge:.1f}" ry="{0.09 * edge:.1f}" '
+                   f'fill="#3f3f3f" fill-opacity=".8" stroke="#a8a8a8" stroke-width="2.5" stroke-opacity=".6"/>')
+    return "\n    ".join(streaks)
+
+
 def picture(name, outline, seed):
     """Mid grey takes the stain as it is; darker and lighter greys shade it."""
     width, height = (2 * math.ceil(max(abs(point[axis]) for point in outline) * UNIT + MARGIN) for axis in (0, 1))
@@ -213,6 +232,8 @@ def picture(name, outline, seed):
         loops = [outline[:cut], outline[cut + 1:-1]]
     path = "".join("M" + " ".join(f"{x * UNIT:.1f},{-y * UNIT + 0.0:.1f}" for x, y in loop) + "Z" for loop in loops)
     area = f'x="{-width // 2}" y="{-height // 2}" width="{width}" height="{height}"'
+    grain = f"\n    {plank_figure(SMALL_ROUND[name])}" if name in SMALL_ROUND else ""
+    rim = 9 if name in SMALL_ROUND else 17  # A thinner bevel, which leaves more of a small plate's face to its grain.
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" \
 viewBox="{-width // 2} {-height // 2} {width} {height}" page="alone">
   <defs>
@@ -225,9 +246,9 @@ viewBox="{-width // 2} {-height // 2} {width} {height}" page="alone">
   </defs>
   <use href="#plate" opacity=".3" filter="url(#halo)"/>
   <g clip-path="url(#inside)" fill="none">
-    <rect {area} fill="#808080" filter="url(#fibre)"/>
+    <rect {area} fill="#808080" filter="url(#fibre)"/>{grain}
     <use href="#plate" stroke="#000" stroke-width="30" opacity=".1" filter="url(#halo)"/>
-    <use href="#plate" stroke="#fff" stroke-width="17" opacity=".36"/>
+    <use href="#plate" stroke="#fff" stroke-width="{rim}" opacity=".36"/>
     <use href="#plate" stroke="#424242" stroke-width="9"/>
   </g>
   <use href="#plate" fill="none" stroke="#424242" stroke-width="1.5"/>

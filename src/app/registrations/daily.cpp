@@ -1,5 +1,6 @@
 #include "app/registrations/registrations.h"
 #include "daily/challenge/daily_challenge_manager.h"
+#include "daily/challenge/daily_challenge_reward.h"
 #include "daily/chest/level_chest_service.h"
 #include "daily/login/daily_reward_manager.h"
 #include "daily/quests/daily_quest_manager.h"
@@ -17,6 +18,7 @@ void RegisterDaily(Container& container) {
   container.RegisterComponent<BaseDailyRewardManager>().As<store::DailyRewardStatus>();
   container.RegisterComponent<BaseDailyChallengeManager>().As<gameplay::ChallengeCalendar>();
 
+  RegisterRemoteRecord(RemoteConfigKey::daily_challenge_config, DailyChallengeSO::Shared());
   RegisterRemoteRecord(RemoteConfigKey::lucky_draw_config, LuckyDrawConfig::Shared());
   RegisterRemoteRecord(RemoteConfigKey::seasonal_treasure_config, SeasonalTreasureConfig::Shared());
   RegisterRemoteRecord(RemoteConfigKey::progression_chest_config, ProgressionChestConfig::Shared());

@@ -23,4 +23,13 @@ struct DailyChallengeReward {
 };
 BOOST_DESCRIBE_STRUCT(DailyChallengeReward, (), (ProgressGiftBoxes))
 
+// The gift table once more, as a configuration asset that the remote value "daily_challenge_config" overwrites in
+// place. The calendar does not read it: its gifts always come from the text resource.
+struct DailyChallengeSO {
+  DailyChallengeReward Rewards;
+
+  static DailyChallengeSO& Shared();
+};
+BOOST_DESCRIBE_STRUCT(DailyChallengeSO, (), (Rewards))
+
 }  // namespace qf::daily

@@ -93,14 +93,15 @@ std::vector<Item> BaseDailyRewardManager::Reward() {
   return items;
 }
 
-void BaseDailyRewardManager::DoubleReward() {
-  if (!IsOverOneDay()) return;
+std::vector<Item> BaseDailyRewardManager::DoubleReward() {
+  if (!IsOverOneDay()) return {};
   std::vector<Item> items = GetToDayReward().Rewards;
   for (auto& [type, amount] : items) {
     const bool isCurrency = type == ItemType::Coin || type == ItemType::Gold || type == ItemType::Silver;
     if (isCurrency) amount = std::min(amount, kLargestDoubled) * 2;
   }
   ClaimDay(items, EventSourceType::rewarded_ad);
+  return items;
 }
 
 std::vector<Item> BaseDailyRewardManager::RepeatReward(std::vector<Item> items) {

@@ -36,7 +36,7 @@ class BaseDailyRewardManager : public SingletonBehaviour<BaseDailyRewardManager>
 
   // Both do nothing unless the reward is due. The first gives what it granted; the second doubles the currencies.
   std::vector<Item> Reward();
-  void DoubleReward();
+  std::vector<Item> DoubleReward();
   // Grants a plain claim's items a second time, all but the profile images, and gives what it granted.
   std::vector<Item> RepeatReward(std::vector<Item> items);
 

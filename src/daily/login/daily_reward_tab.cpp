@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "daily/login/daily_reward_flight.h"
 #include "daily/login/daily_reward_view.h"
 #include "foundation/bus/event_bus.h"
 #include "store/ads/ads_manager.h"
@@ -41,8 +42,14 @@ void DailyRewardTab::OnShow(const std::any& data) {
   const auto* callback = ui::DataAs<Action>(data);
   onHideCallback_ = callback ? *callback : Action();
   if (Manager().IsOverOneDay()) normalClaimItem_.clear();
+  if (DailyRewardFlight* flight = Flight()) flight->Stop();
   ShowRewardView();
   UpdateButtons();
+}
+
+DailyRewardFlight* DailyRewardTab::Flight() const {
+  const auto* popup = GetNode().GetInParent<ui::BasePopup>();
+  return popup ? popup->GetNode().GetInChildren<DailyRewardFlight>() : nullptr;
 }
 
 void DailyRewardTab::OnHidden() {
@@ -93,13 +100,16 @@ Task<> DailyRewardTab::PayAdvert(bool wasDue) {
 void DailyRewardTab::ClaimToday(bool isDoubled) {
   // A new week may have begun while the tab was open.
   ShowRewardView();
-  rewardViews_.at(Manager().GetCurrentDayInWeek() - 1)->ClaimAnim();
+  DailyRewardView& day = *rewardViews_.at(Manager().GetCurrentDayInWeek() - 1);
+  day.ClaimAnim();
+  std::vector<Item> granted;
   if (isDoubled) {
-    Manager().DoubleReward();
+    granted = Manager().DoubleReward();
     normalClaimItem_.clear();
   } else {
-    normalClaimItem_ = Manager().Reward();
+    granted = normalClaimItem_ = Manager().Reward();
   }
+  if (DailyRewardFlight* flight = Flight()) flight->Fly(granted, day.GetNode());
   UpdateButtons();
   Broadcast<ListenType::DailyActivitiesNotice>();
 }

@@ -23,14 +23,15 @@ class DailyChallengePopup;
 
 namespace {
 
-std::string_view IconOf(QuestType type) {
-  switch (type) {
+// "Win a level" and "Win 3 levels" are one kind of quest, told apart by their pictures.
+std::string_view IconOf(const QuestConfigItem& quest) {
+  switch (quest.QuestType) {
     case QuestType::LoginToTheGame: return "items/gift_red";
     case QuestType::UseBoosters: return "quests/tools";
     case QuestType::WinGamesInARow: return "icons/flame";
     case QuestType::WinRace: return "quests/race_flag";
     case QuestType::WinDailyChallenge: return "challenge/icon";
-    default: return "quests/win";
+    default: return quest.Target > 1 ? "quests/win_many" : "quests/win";
   }
 }
 
@@ -62,7 +63,7 @@ void DailyQuestBox::Configure(const Attributes&) {
 void DailyQuestBox::Setup(const QuestConfigItem& quest) {
   quest_ = quest;
   GetNode().SetName(fmt::format("Quest{}", quest.QuestIndex));
-  Child<Image>("Icon")->SetSprite(IconOf(quest.QuestType));
+  Child<Image>("Icon")->SetSprite(IconOf(quest));
   Child<Text>("Reward")->SetText(fmt::format("x{}", quest.Amount));
   Child<Text>("Info")->SetText(quest.TextInfo);
   UpdateUI();

@@ -21,8 +21,17 @@ QF_COMPONENT(LuckyItemPf);
 QF_COMPONENT(LuckyDrawAnimation);
 
 void LuckyItemPf::Init(const LuckyDrawItem& slot) {
-  GetNode().SetLocalRotation(-kAnglePerItem * slot.Id);
+  GetNode().SetLocalRotation(-kAnglePerItem * static_cast<float>(slot.Id));
   Child<ui::ItemUI>("Prize")->SetItem(slot.Reward);
+  icon_ = Child("Prize/Icon");
+  amount_ = Child("Prize/Amount");
+}
+
+// The picture and the amount turn against the disc, so that the lower slots do not read upside down.
+void LuckyItemPf::KeepUpright(float discDegrees) {
+  const float upright = -(GetNode().LocalRotation() + discDegrees);
+  if (icon_) icon_->SetLocalRotation(upright);
+  if (amount_) amount_->SetLocalRotation(upright);
 }
 
 void LuckyDrawAnimation::Configure(const Attributes& attributes) {
@@ -37,8 +46,12 @@ void LuckyDrawAnimation::Configure(const Attributes& attributes) {
 
 void LuckyDrawAnimation::CreateSlots(const std::vector<LuckyDrawItem>& slots) {
   for (const LuckyDrawItem& slot : slots) {
-    if (auto* view = Instantiate<LuckyItemPf>("Prefabs/UI/Wheel/Slot", *spinBoard_)) view->Init(slot);
+    if (auto* view = Instantiate<LuckyItemPf>("Prefabs/UI/Wheel/Slot", *spinBoard_)) {
+      view->Init(slot);
+      slots_.emplace_back(view);
+    }
   }
+  SetAngle(spinBoard_->LocalRotation());
 }
 
 Task<> LuckyDrawAnimation::Rotate(int slotId) {
@@ -50,6 +63,9 @@ Task<> LuckyDrawAnimation::Rotate(int slotId) {
 
 void LuckyDrawAnimation::SetAngle(float degrees) {
   spinBoard_->SetLocalRotation(degrees);
+  for (const Handle<LuckyItemPf>& slot : slots_) {
+    if (slot) slot->KeepUpright(degrees);
+  }
   const float fromPeg = std::abs(std::remainder(degrees - kAnglePerItem / 2, kAnglePerItem));
   pointer_->SetLocalRotation(-kPointerSwing * std::max(0.0f, 1 - fromPeg / kPegReach));
 }

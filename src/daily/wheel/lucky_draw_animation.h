@@ -10,6 +10,12 @@ namespace qf::daily {
 class LuckyItemPf : public Component {
  public:
   void Init(const LuckyDrawItem& slot);
+  // Stands the picture and the amount upright on the screen while the disc is turned so far.
+  void KeepUpright(float discDegrees);
+
+ private:
+  Handle<Node> icon_;
+  Handle<Node> amount_;
 };
 
 // One board: a "Disc" of slots that turns under a "Pointer".
@@ -30,6 +36,7 @@ class LuckyDrawAnimation : public Component {
   Curve curve_;
   Handle<Node> spinBoard_;
   Handle<Node> pointer_;
+  std::vector<Handle<LuckyItemPf>> slots_;
 };
 
 }  // namespace qf::daily

@@ -9,6 +9,7 @@
 #include "engine/canvas/text_field.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
+#include "ui/ui_manager.h"
 
 namespace qf::devtools {
 
@@ -24,6 +25,10 @@ class PopupCheatTool : public Component {
     recent_ = Child("Recent");
     message_ = Child("ShowMessage");
   }
+
+  // It lies over the board as a popup does, and a level's clock stands still under it.
+  void OnEnable() override { HoldCover(true); }
+  void OnDisable() override { HoldCover(false); }
 
   void Start() override {
     OnClick(*Child("Clear"), [this] { OnClearButton(); });
@@ -42,6 +47,10 @@ class PopupCheatTool : public Component {
   }
 
  private:
+  void HoldCover(bool isHeld) const {
+    if (ui::BaseUIManager::HasInstance()) ui::BaseUIManager::Instance()->HoldCover(*this, isHeld);
+  }
+
   void OnClick(const Node& node, std::function<void()> handler) {
     if (auto* button = node.Get<Button>()) button->Clicked.Connect(this, std::move(handler));
   }

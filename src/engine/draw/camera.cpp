@@ -31,10 +31,10 @@ void Camera::Configure(const Attributes& attributes) {
 
 void Camera::OnEnable() { Singleton<MainCamera>().camera = this; }
 
-float Camera::CanvasUnitsPerWorldUnit() const { return Scene::kCanvasWidth / width_; }
+float Camera::CanvasUnitsPerWorldUnit() const { return Scene::kCanvasWidth / (width_ * GetNode().WorldScale().x); }
 
 Rect Camera::View() const { return TransformedBounds(Matrix().Inverse(), Scene::Canvas().LocalRect()); }
 
-Affine Camera::Matrix() const { return ViewMatrix(Position(), width_); }
+Affine Camera::Matrix() const { return ViewMatrix(Position(), width_ * GetNode().WorldScale().x); }
 
 }  // namespace qf::inline engine

@@ -4,7 +4,8 @@
 
 namespace qf::inline engine {
 
-/// The view of the world: centred on its node, and the same number of world units wide on every window.
+/// The view of the world: centred on its node, and `viewWidth` times the node's scale wide on every window. So a node
+/// that frames a part of the world moves and scales the camera's node, and what hangs under it stays in view.
 class Camera : public Component {
  public:
   static constexpr float kDefaultWidth = 10;
@@ -17,6 +18,8 @@ class Camera : public Component {
   Vec2 WorldToCanvas(Vec2 point) const { return Matrix().Point(point); }
   Vec2 CanvasToWorld(Vec2 point) const { return Matrix().Inverse().Point(point); }
   float CanvasUnitsPerWorldUnit() const;
+  /// In world units, at the node's scale of 1.
+  float ViewWidth() const { return width_; }
   /// What the canvas shows of the world.
   Rect View() const;
   Color Background() const { return background_; }

@@ -134,4 +134,16 @@ std::vector<const Attributes*> Attributes::Data(std::string_view tag) const {
   return matches;
 }
 
+bool Attributes::IsNode() const {
+  return !tag_.empty() && !std::islower(static_cast<unsigned char>(tag_[0])) && tag_ != "Add" && tag_ != "Slot";
+}
+
+std::vector<const Attributes*> Attributes::Nodes() const {
+  std::vector<const Attributes*> nodes;
+  for (const Attributes& child : children_) {
+    if (child.IsNode()) nodes.push_back(&child);
+  }
+  return nodes;
+}
+
 }  // namespace qf::inline engine

@@ -61,6 +61,11 @@ class Attributes {
   /// Child elements whose tag starts with a small letter are not nodes but data for components: <state>, <row>.
   /// With no tag, all of them. They live as long as the engine.
   std::vector<const Attributes*> Data(std::string_view tag = {}) const;
+  /// Whether this child element becomes a node of its own: not data, not an <Add> and not a <Slot>.
+  bool IsNode() const;
+  /// The child elements that become nodes, in order, and the name that such a node gets.
+  std::vector<const Attributes*> Nodes() const;
+  std::string NodeName() const { return String("name", tag_); }
 
   const std::string& Tag() const { return tag_; }
   /// "Prefabs/UI/Popup/X.xml:12".

@@ -19,8 +19,6 @@ std::map<std::string, ComponentFactory, std::less<>>& ComponentTypes() {
   return types;
 }
 
-bool IsData(const Attributes& element) { return std::islower(static_cast<unsigned char>(element.Tag()[0])); }
-
 /// A part of the parent's rectangle, by name or in numbers.
 Rect ReadRegion(const Attributes& element, std::string_view name) {
   constexpr Rect kCenter{{0.5f, 0.5f}, {0.5f, 0.5f}};
@@ -85,7 +83,7 @@ bool RegisterComponent(std::string_view name, ComponentFactory factory) {
 }
 
 Node& TemplateBuilder::Build(const Attributes& element, Node& parent) {
-  Node& root = parent.CreateChild(element.String("name", element.tag_), false);
+  Node& root = parent.CreateChild(element.NodeName(), false);
   roots_.push_back({&root, &element});
   element.Bool("active");  // A bad value must fail now, and not in `Activate`.
   Fill(root, element);
@@ -117,8 +115,8 @@ void TemplateBuilder::Fill(Node& node, const Attributes& element) {
   for (const Attributes& child : element.children_) {
     if (child.tag_ == "Add") {
       own.push_back(AddComponent(node, child.Required("type"), child));
-    } else if (!IsData(child) && child.tag_ != "Slot") {
-      Fill(node.CreateChild(child.String("name", child.tag_), child.Bool("active", true)), child);
+    } else if (child.IsNode()) {
+      Fill(node.CreateChild(child.NodeName(), child.Bool("active", true)), child);
     }
   }
   unconfigured_.insert(unconfigured_.end(), own.begin(), own.end());

@@ -59,6 +59,8 @@ Task<> MasterPassClaimWoodAnimation::Play() {
   const bool flies = Pass().IsEventWorking();
   if (flies) co_await FlyWood(data_->woodsAmount);
   Bank();
+  // The last arrival stays in sight for a frame, the counter at 0, before the banked rank replaces it.
+  if (flies) co_await NextFrame();
   OnCompleteAnim();
   if (flies) co_await Delay(kRestTime);
 

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/records/enum_names.h"
 #include "foundation/save/file_security.h"
-#include "platform/dispatcher.h"
+#include "platform/file_commits.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
@@ -14,11 +14,8 @@ namespace {
 
 using platform::Platform;
 
-std::atomic<int> failedWriteCount = 0;
-
-void EncryptInto(platform::Files& files, const platform::Settings& settings, const std::string& name,
-                 const std::string& json) {
-  files.WriteAtomically(name, ZKFileSecurity::Encrypt(json, settings.cipherKey, settings.cipherVector));
+std::string Encrypted(const platform::Settings& settings, const std::string& json) {
+  return ZKFileSecurity::Encrypt(json, settings.cipherKey, settings.cipherVector);
 }
 
 }  // namespace
@@ -28,37 +25,30 @@ RecordFile::RecordFile(DataType type, RecordCopy copy) : name_(EnumName(type)) {
   name_ += copy == RecordCopy::Backup ? "_backup.dat" : ".dat";
 }
 
-bool RecordFile::Exists() const { return Platform::Current().Files().Exists(name_); }
+bool RecordFile::Exists() const { return Platform::Current().Commits().Exists(name_); }
 
 std::string RecordFile::Read() const {
   Platform& platform = Platform::Current();
   const platform::Settings& settings = platform.Settings();
-  return ZKFileSecurity::Decrypt(platform.Files().Read(name_), settings.cipherKey, settings.cipherVector);
+  return ZKFileSecurity::Decrypt(platform.Commits().Read(name_), settings.cipherKey, settings.cipherVector);
 }
 
 void RecordFile::Write(const std::string& json) const {
-  EncryptInto(Platform::Current().Files(), Platform::Current().Settings(), name_, json);
+  Platform::Current().Files().WriteAtomically(name_, Encrypted(Platform::Current().Settings(), json));
 }
 
-void RecordFile::WriteLater(std::string json) {
-  if (isPendingWriteCancelled_) *isPendingWriteCancelled_ = true;
-  isPendingWriteCancelled_ = std::make_shared<std::atomic<bool>>(false);
-
-  // The platform finishes its disk work before it lets go of the files and the settings.
+void RecordFile::WriteLater(std::string json) const {
+  // The platform finishes its commits before it lets go of the settings.
   Platform& platform = Platform::Current();
-  platform.Dispatcher().Write([&files = platform.Files(), &settings = platform.Settings(), name = name_,
-                               json = std::move(json), isCancelled = isPendingWriteCancelled_] {
-    if (*isCancelled) return;
-    try {
-      EncryptInto(files, settings, name, json);
-    } catch (const std::exception& failure) {
-      ++failedWriteCount;
-      log::Error("{} was not saved: {}", name, failure.what());
-    }
-  });
+  platform.Commits().Stage(
+      name_, [&settings = platform.Settings(), json = std::move(json)] { return Encrypted(settings, json); });
 }
 
-int RecordFile::FailedWriteCount() { return failedWriteCount; }
+int RecordFile::FailedWriteCount() { return Platform::Current().Commits().FailedCount(); }
+
+SaveMark MarkSaves() { return Platform::Exists() ? Platform::Current().Commits().OpenGroup() : 0; }
+
+bool AreSavesDone(SaveMark mark) { return !Platform::Exists() || Platform::Current().Commits().IsDone(mark); }
 
 void RecordFile::SetAside() const { Platform::Current().Files().Rename(name_, name_ + ".damaged"); }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "foundation/records/data_type.h"
@@ -22,16 +21,23 @@ class RecordFile {
   std::string Read() const;
   // After a failure or a crash the file is whole, old or new.
   void Write(const std::string& json) const;
-  // The same off the main thread, in place of an earlier write of this object that has not begun. A failure is logged.
-  void WriteLater(std::string json);
-  // How many of those have failed so far, over all files.
+  // The same off the main thread. What one frame writes so reaches the disk together or not at all, and replaces
+  // what an earlier frame wrote to the same file if that has not begun. A failure is logged.
+  void WriteLater(std::string json) const;
+  // How many commits of those have failed so far, leaving their files as they were.
   static int FailedWriteCount();
   // Renames a file that cannot be read, so that what follows does not destroy what might yet be rescued.
   void SetAside() const;
 
  private:
   std::string name_;
-  std::shared_ptr<std::atomic<bool>> isPendingWriteCancelled_;
 };
+
+// The saves asked for so far, and those still to come in this frame.
+using SaveMark = std::uint64_t;
+SaveMark MarkSaves();
+// Whether those have reached the disk, or failed. Saves of the mark's own frame are done a frame later at the soonest;
+// under virtual time that frame waits for them.
+bool AreSavesDone(SaveMark mark);
 
 }  // namespace qf::inline foundation

@@ -71,7 +71,11 @@ void BoardSandbox::Undo() {
 }
 
 void BoardSandbox::RunFrames(int count) {
-  for (int frame = 0; frame < count; ++frame) Engine::Current().RunFrame();
+  for (int frame = 0; frame < count; ++frame) {
+    Engine::Current().RunFrame();
+    // Play has no clock here, and runs for as long as the board does.
+    if (level_) level_->RunBombs(static_cast<float>(Engine::kFrameTime));
+  }
 }
 
 float BoardSandbox::Settle(float maxSeconds) {

@@ -81,7 +81,7 @@ void Iron::Release() {
 }
 
 void Iron::Init(const IronModel& model, const IronShape& shape, std::vector<int> overlayHoleIds,
-                std::vector<int> otherOverlayHoleIds) {
+                std::vector<int> otherOverlayHoleIds, int rank) {
   id_ = model.id;
   overlayHoleIds_ = std::move(overlayHoleIds);
   otherOverlayHoleIds_ = std::move(otherOverlayHoleIds);
@@ -99,7 +99,7 @@ void Iron::Init(const IronModel& model, const IronShape& shape, std::vector<int>
   collider_->SetPoints(hasOwnOutline ? model.polygonColliderPoints : shown.outline);
   collider_->SetLayer(IronPhysicsLayer(model.layer + (IsOverlayIron() ? kOverlayLayerOffset : 0)));
   InitSortingOrder(IsOverlayIron() ? sorting_order::GetIronSortingOrder(model.layer) : model.orderLayer);
-  renderer_->Init(shown.Picture(), model.layer, IsOverlayIron());
+  renderer_->Init(shown.Picture(), model.layer, rank, IsOverlayIron());
 }
 
 void Iron::InitSortingOrder(int order) {

@@ -48,8 +48,9 @@ class IronHasIceScrewManager {
 /// A wooden plate. Two screws hold it still, on one it swings, and with none it falls.
 class Iron : public Component, public IPoolObject, public IUndoable {
  public:
+  /// `rank` counts the plates of the same layer that the board holds before this one; it picks the plate's tone.
   void Init(const IronModel& model, const IronShape& shape, std::vector<int> overlayHoleIds,
-            std::vector<int> otherOverlayHoleIds);
+            std::vector<int> otherOverlayHoleIds, int rank);
   void InitSortingOrder(int order);
 
   int Id() const { return id_; }

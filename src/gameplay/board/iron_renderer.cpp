@@ -67,12 +67,12 @@ void IronRenderer::Configure(const Attributes& attributes) {
   attributes.Read("transparentAmount", transparentAmount_);
 }
 
-void IronRenderer::Init(Sprite sprite, int layer, bool isOverlayIron) {
+void IronRenderer::Init(Sprite sprite, int layer, int rank, bool isOverlayIron) {
   for (SpriteRenderer* part : {face_, lip_, shadow_}) {
     part->SetSprite(sprite);
     part->SetMesh({});
   }
-  const Color stain = LayerMaterialConfig::Shared().GetModifiedSprite(layer).Stain;
+  const Color stain = LayerMaterialConfig::Shared().PlateStain(layer, rank);
   face_->SetColor(stain.WithAlpha(isOverlayIron ? 1 - transparentAmount_ : 1));
   lip_->SetColor(stain * kLipShade);
   lip_->SetActive(!isOverlayIron);

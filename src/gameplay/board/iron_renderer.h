@@ -23,7 +23,8 @@ class HoleInIron : public Component, public IPoolObject {
 /// A plate's look: a stained face with real holes in it, over a darker lip and a shadow that always fall downwards.
 class IronRenderer : public Component {
  public:
-  void Init(Sprite sprite, int layer, bool isOverlayIron);
+  /// `rank` counts the plates of the same layer before this one on the board.
+  void Init(Sprite sprite, int layer, int rank, bool isOverlayIron);
   /// Cuts a hole at a world point and takes the marker as its rim.
   void AddHole(HoleInIron& marker, Vec2 point);
   /// Burns the plate away and then calls back, unless it is released first.

@@ -203,6 +203,10 @@ void Level::SetBombsRunning(bool running) {
   for (const Handle<ItemBomb>& bomb : bombs_) bomb->SetCounting(running && !remainIrons_.empty());
 }
 
+void Level::RunBombs(float seconds) {
+  for (const Handle<ItemBomb>& bomb : bombs_) bomb->Run(seconds);
+}
+
 Hole* Level::HoleAt(Vec2 point) const {
   const auto distance = [point](Hole* hole) { return Distance(hole->Position(), point); };
   const auto nearest = std::ranges::min_element(listHole_, {}, distance);

@@ -80,6 +80,8 @@ class Level : public Component {
   void StopSimulation();
   /// Bombs count exactly while the step's clock runs, and never after the last plate has gone.
   void SetBombsRunning(bool running);
+  /// The step's clock has counted this long: the bombs' time passes here, in the same call, and nowhere else.
+  void RunBombs(float seconds);
 
   // Boosters
 

@@ -1,5 +1,7 @@
 #include "gameplay/board/level_renderer.h"
 
+#include <map>
+
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "foundation/collections/lists.h"
@@ -40,6 +42,7 @@ Level* LevelRenderer::InitializeLevel(const Step& step, std::string_view boardTe
 }
 
 void LevelRenderer::LoadIrons(const Step& step, Level& level) {
+  std::map<int, int> platesOfLayer;
   for (const IronModel& model : step.ironModes) {
     std::vector<int> own, others;
     if (const auto* overlay = FindRow(step.ironOverlayModels, &IronOverlayModel::ironId, model.id)) {
@@ -50,7 +53,8 @@ void LevelRenderer::LoadIrons(const Step& step, Level& level) {
     }
     Iron& iron = pool_->GetIronInstance();
     iron.GetNode().SetParent(level);
-    iron.Init(model, *IronShapeSpriteSO::Shared().GetShape(model.spriteName), std::move(own), std::move(others));
+    iron.Init(model, *IronShapeSpriteSO::Shared().GetShape(model.spriteName), std::move(own), std::move(others),
+              platesOfLayer[model.layer]++);
   }
 }
 

@@ -44,6 +44,18 @@ std::optional<int> PriceAfter(int purchases, const std::vector<int>& ladder, std
   return std::nullopt;
 }
 
+// Up for as long as it lives, also when a listener throws.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  ~Raised() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
 const ReqConfigItem* ContinuePrices() {
   return GameConfig::Shared().purchaseItemReqConfig.GetItemInfo(kContinueSeller);
 }
@@ -72,13 +84,20 @@ void GameManager::Start() {
   Listen<ListenType::OnNetworkActive>(this, &GameManager::OnNetworkActive);
   Listen<ListenType::StartGame>(this, &GameManager::StartGame);
   Listen<ListenType::CountTime>(this, &GameManager::CountTime);
+  pages::FollowCover(*this, [this] { UpdateCover(); });
 }
 
 void GameManager::Update() {
+  // Also whatever the signals missed, such as a popup destroyed while open.
+  UpdateCover();
+  // Put right outside any broadcast: a resume heard while the board is still covered, or a cover that came unspoken.
+  if (IsStepOpen() && isPauseHeard_ != IsPaused()) Repeat(IsPaused());
+
   if (!IsCountTime() || levelCtrl_->State() != StepState::Playing) return;
   // The last plate may have gone while the clock stood still.
   if (LevelInstance()->RemainingIronCount() == 0) return levelCtrl_->WinStep();
-  if (clock_.Advance(Time::Delta())) levelCtrl_->LoseStep();
+  if (clock_.Advance(Time::Delta())) return levelCtrl_->LoseStep();
+  LevelInstance()->RunBombs(Time::Delta());
 }
 
 Level* GameManager::LevelInstance() const { return levelCtrl_->LevelInstance(); }
@@ -169,11 +188,13 @@ void GameManager::StartGame() {
   if (!IsStepOpen()) return;
   inputCtrl_->SetInputType(ScrewInputType::NormalInput);
   clock_.Wind(static_cast<float>(GetDefaultPlayTime() + GetAddTime()));
+  UpdateCover();
 }
 
 void GameManager::CountTime() {
   if (levelCtrl_->State() != StepState::Playing) return;
   clock_.Start();
+  UpdateCover();
   LevelInstance()->SetBombsRunning(IsCountTime());
 }
 
@@ -185,13 +206,38 @@ void GameManager::EndGame() {
 }
 
 void GameManager::SetPauseGame(bool isPaused) {
+  isPauseHeard_ = isPaused;
+  if (isRepeating_) return;
   // Whoever speaks last owns the pause.
   isPausedByNetwork_ = false;
   // A lost step can be frozen, but only a continue thaws it.
   if (!IsStepOpen() && !(isPaused && levelCtrl_->State() == StepState::Lost)) return;
+  isPauseAsked_ = isPaused;
+  ApplyPause();
+}
+
+// A popup over the board pauses it whether or not its opener said so, and a resume from one of two stacked popups
+// waits for the other. A full-screen advert needs nothing of this: the app is paused while it shows.
+void GameManager::UpdateCover() {
+  isCovered_ = pages::IsBoardCovered();
+  if (IsStepOpen() && IsPaused() != (isPauseAsked_ || isCovered_)) ApplyPause();
+}
+
+void GameManager::ApplyPause() {
+  const bool isPaused = isPauseAsked_ || isCovered_;
   clock_.SetPaused(isPaused);
   LevelInstance()->SetIronsSimulated(!isPaused);
   LevelInstance()->SetBombsRunning(IsCountTime());
+}
+
+void GameManager::RepeatPause() {
+  if (IsPaused()) Repeat(true);
+}
+
+// The board's parts hear it, and the pause that was asked for stays as it was.
+void GameManager::Repeat(bool isPaused) {
+  const Raised repeating(isRepeating_);
+  Broadcast<ListenType::OnGameTarnwickPaused>(isPaused);
 }
 
 void GameManager::SetWinLevel(Level& level) {
@@ -224,6 +270,8 @@ void GameManager::OnBoardRemoved() {
   clock_.Stop();
   clock_.SetPaused(false);
   isPausedByNetwork_ = false;
+  isPauseAsked_ = false;
+  isPauseHeard_ = false;
 }
 
 void GameManager::ResetStepCounters() {

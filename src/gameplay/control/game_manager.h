@@ -49,6 +49,7 @@ class GameManager : public SingletonBehaviour<GameManager>, public BoardHost, pu
   // The step timer
 
   bool IsCountTime() const override { return clock_.IsCounting(); }
+  // Asked for on the bus, or forced by a cover: a popup or the like over the board.
   bool IsPaused() const { return clock_.IsPaused(); }
   // Whole seconds left.
   int GetTime() const;
@@ -80,6 +81,8 @@ class GameManager : public SingletonBehaviour<GameManager>, public BoardHost, pu
   void ResetStepCounters();
   // Stops the timer and the taps, at a win or a loss.
   void EndGame();
+  // Tells a board that was built during a pause, and did not hear of it.
+  void RepeatPause();
 
   // For the board
 
@@ -102,6 +105,9 @@ class GameManager : public SingletonBehaviour<GameManager>, public BoardHost, pu
   void StartGame();
   void CountTime();
   void SetPauseGame(bool isPaused);
+  void UpdateCover();
+  void ApplyPause();
+  void Repeat(bool isPaused);
   void OnPlayInExtraTime();
   void OnNetworkActive(bool isConnected);
   void OnBoardRemoved();
@@ -118,6 +124,12 @@ class GameManager : public SingletonBehaviour<GameManager>, public BoardHost, pu
   std::map<BoosterType, int> useToolCount_;
   int loseGameCount_ = 0;
   bool isPausedByNetwork_ = false;
+  // The clock stands still while the last word on the bus was a pause, or while something covers the board.
+  bool isPauseAsked_ = false;
+  bool isCovered_ = false;
+  // The last word on the bus, which the board's parts follow.
+  bool isPauseHeard_ = false;
+  bool isRepeating_ = false;
 };
 
 }  // namespace qf::gameplay

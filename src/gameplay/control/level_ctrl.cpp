@@ -120,7 +120,7 @@ Task<> LevelCtrl::BuildStep(Entry entry) {
   levelInstance_->Setup();
   state_ = StepState::Playing;
   // Most of the board was not there yet to hear of a pause that began during the build.
-  if (Manager().IsPaused()) Broadcast<ListenType::OnGameTarnwickPaused>(true);
+  Manager().RepeatPause();
   StartStep(entry);
 }
 

@@ -36,6 +36,12 @@ void ShowToast(std::string text) {
   if (Ui()) ui::ShowToast(std::move(text));
 }
 
+bool IsBoardCovered() { return Ui() && Ui()->IsCovered(); }
+
+void FollowCover(const Object& owner, Action onChange) {
+  if (auto* manager = Ui()) manager->CoverChanged.Connect(&owner, std::move(onChange));
+}
+
 void HideLoadingScreen() {
   auto* loading = Ui() ? Ui()->GetExistScreen<ui::LoadingScreen>() : nullptr;
   if (loading && !loading->IsHide()) loading->Hide();

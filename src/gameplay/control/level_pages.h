@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
 #include "engine/task/task.h"
 #include "foundation/records/booster_records.h"
 #include "gameplay/control/popup_data.h"
@@ -14,6 +16,11 @@ namespace pages {
 // Ends with the screen covered.
 Task<> Fade();
 void ShowToast(std::string text);
+
+// Whether a popup or the like lies over the board; `onChange` runs when that may have changed, for as long as `owner`
+// lives.
+bool IsBoardCovered();
+void FollowCover(const Object& owner, Action onChange);
 
 void HideLoadingScreen();
 void HideMenuPages();

@@ -11,6 +11,7 @@
 #include "gameplay/board/items/item_magnet.h"
 #include "gameplay/board/level.h"
 #include "gameplay/boosters/booster_ctrl.h"
+#include "gameplay/control/board_view.h"
 #include "gameplay/control/game_manager.h"
 #include "gameplay/control/level_views.h"
 #include "gameplay/input/input_ctrl.h"
@@ -92,8 +93,19 @@ void TutorialCtrl::StartTutorial(int level, bool isHardLevel) {
   }
 }
 
+void TutorialCtrl::LoadComponent() {
+  BoardView::Moved().Connect(this, [this] {
+    if (current_ && Manager().LevelInstance() && Manager().InputCtrl().TargetHole()) PointAtStep();
+  });
+}
+
 void TutorialCtrl::SetupNextStep() {
-  Hole* target = Manager().LevelInstance()->ListHole()[current_->steps[++currentStep_]];
+  ++currentStep_;
+  PointAtStep();
+}
+
+void TutorialCtrl::PointAtStep() {
+  Hole* target = Manager().LevelInstance()->ListHole()[current_->steps[currentStep_]];
   Manager().InputCtrl().SetTargetHole(target);
   TutorialOverlay* overlay = FindTutorialOverlay();
   if (!overlay) return;

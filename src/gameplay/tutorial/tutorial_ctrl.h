@@ -32,7 +32,10 @@ class TutorialCtrl : public TarnwickAbstract {
   void CheckTutorialMagnet(Level& board);
 
  private:
+  void LoadComponent() override;
   void SetupNextStep();
+  // Points at the current step's hole where the board is drawn now.
+  void PointAtStep();
   Task<> SetupBooster(BoosterType type);
   void Finish();
 

@@ -3,6 +3,7 @@
 #include "platform/device_clock.h"
 #include "platform/dispatcher.h"
 #include "platform/faults.h"
+#include "platform/file_commits.h"
 #include "platform/files.h"
 #include "platform/lifecycle.h"
 #include "platform/platform.h"
@@ -19,6 +20,8 @@ struct LocalContext {
   Files& files;
   Dispatcher& dispatcher;
   Lifecycle& lifecycle;
+  // The records' commits, for what must reach the disk together with them.
+  FileCommits& commits;
 };
 
 }  // namespace qf::platform

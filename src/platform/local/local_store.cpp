@@ -83,6 +83,7 @@ void LocalStore::OpenSheet(const std::string& productId) {
 }
 
 void LocalStore::Update() {
+  Settle();
   const ServiceMode mode = context_.faults.Mode(Service::Store);
   if (mode == ServiceMode::Buy) Confirm();
   if (mode == ServiceMode::Cancel) Cancel();
@@ -97,23 +98,39 @@ void LocalStore::Confirm() {
 
   const Purchase purchase{RandomId(), product.id, accountId_, product.type == ProductType::Consumable};
   ledger_.push_back(purchase);
-  paying_ = true;
-  // The payment counts once it is on disk: from then on no crash can lose the goods.
-  const auto record = [&files = context_.files, text = LedgerText()] {
-    try {
-      files.WriteAtomically(kLedgerFile, text);
-      return true;
-    } catch (const FileError& error) {
-      log::Error("{}", error.what());
-      return false;
+  // The payment counts once its record is on disk: from then on no crash can lose the goods.
+  paying_ = Paying{purchase, product, StageLedger()};
+}
+
+// Answers for the ledger's commits once they are on disk.
+void LocalStore::Settle() {
+  FileCommits& commits = context_.commits;
+  bool changed = false;
+  if (paying_ && commits.IsDone(paying_->group)) {
+    const Paying paid = *std::exchange(paying_, std::nullopt);
+    if (!commits.HasFailed(paid.group)) {
+      Deliver(paid.purchase);
+    } else {
+      std::erase_if(ledger_, [&](const Purchase& entry) { return entry.transactionId == paid.purchase.transactionId; });
+      changed = true;
+      Fail(paid.product, PurchaseFailureReason::Unknown, "The purchase could not be recorded");
     }
-  };
-  context_.dispatcher.Run(Dispatcher::Lane::Disk, record).Then([this, product, purchase](bool recorded) {
-    paying_ = false;
-    if (recorded) return Deliver(purchase);
-    std::erase_if(ledger_, [&](const Purchase& entry) { return entry.transactionId == purchase.transactionId; });
-    Fail(product, PurchaseFailureReason::Unknown, "The purchase could not be recorded");
+  }
+  for (Purchase& purchase : ledger_) {
+    if (!purchase.finishing || !commits.IsDone(*purchase.finishing)) continue;
+    if (commits.HasFailed(*std::exchange(purchase.finishing, std::nullopt))) {
+      // Nor were the goods saved with it. A failed commit's files go to the disk with the next one, so the finish stays
+      // with its goods: both land there, or neither does and the purchase is delivered again at the next start.
+      log::Error("The purchase of '{}' is not saved yet, and goes to the disk with its goods at the next save",
+                 purchase.productId);
+      changed = true;
+    }
+  }
+  std::erase_if(ledger_, [](const Purchase& purchase) {
+    return purchase.finished && purchase.consumable && !purchase.finishing;
   });
+  // What failed may have gone to the disk with a later copy of the ledger.
+  if (changed) StageLedger();
 }
 
 void LocalStore::Cancel() {
@@ -126,13 +143,12 @@ Product LocalStore::CloseSheet() {
   return product;
 }
 
+// The finish joins the commit of the frame's saves, which hold the goods: a kill keeps both or neither.
 void LocalStore::FinishTransaction(const std::string& transactionId) {
   const auto purchase = std::ranges::find(ledger_, transactionId, &Purchase::transactionId);
   if (purchase == ledger_.end() || purchase->finished) return;
   purchase->finished = true;
-  if (purchase->consumable) ledger_.erase(purchase);
-  context_.dispatcher.Write(
-      [&files = context_.files, text = LedgerText()] { files.WriteAtomically(kLedgerFile, text); });
+  purchase->finishing = StageLedger();
 }
 
 Reply<bool> LocalStore::RestoreTransactions() {
@@ -140,7 +156,7 @@ Reply<bool> LocalStore::RestoreTransactions() {
   context_.dispatcher.Later([this, reply] {
     const bool reachable = !products_.empty() && !context_.faults.Unreachable(Service::Store);
     for (const Purchase& purchase : std::vector(ledger_)) {
-      if (reachable && purchase.finished) Deliver(purchase);
+      if (reachable && purchase.finished && !purchase.consumable) Deliver(purchase);
     }
     reply.Resolve(reachable);
   });
@@ -170,16 +186,20 @@ std::string LocalStore::PictureOf(const std::string& productId) const {
   return found == pictures_.end() ? std::string() : found->second;
 }
 
-std::string LocalStore::LedgerText() const {
+std::uint64_t LocalStore::StageLedger() {
   Json json = Json::array();
   for (const Purchase& purchase : ledger_) {
+    if (purchase.finished && purchase.consumable) continue;
     json.push_back({{"transaction", purchase.transactionId},
                     {"product", purchase.productId},
                     {"account", purchase.accountId},
                     {"consumable", purchase.consumable},
                     {"finished", purchase.finished}});
   }
-  return ToText(json);
+  FileCommits& commits = context_.commits;
+  const std::uint64_t group = commits.OpenGroup();
+  commits.Stage(kLedgerFile, [text = ToText(json)] { return text; });
+  return group;
 }
 
 }  // namespace qf::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -38,6 +39,14 @@ class LocalStore final : public Store {
     std::string accountId;
     bool consumable = true;
     bool finished = false;
+    // The commit that carries the finish, until it is on disk.
+    std::optional<std::uint64_t> finishing;
+  };
+  // A payment whose record is on its way to the disk.
+  struct Paying {
+    Purchase purchase;
+    Product product;
+    std::uint64_t group = 0;
   };
 
   void Connect(const std::vector<ProductDefinition>& definitions);
@@ -46,8 +55,10 @@ class LocalStore final : public Store {
   Product CloseSheet();
   void Fail(const Product& product, PurchaseFailureReason reason, std::string message);
   void Deliver(const Purchase& purchase);
+  void Settle();
   const Product* Find(const std::string& productId) const;
-  std::string LedgerText() const;
+  // Into the records' open commit, so that it reaches the disk with what they save in this frame.
+  std::uint64_t StageLedger();
 
   const LocalContext& context_;
   std::vector<Product> products_;
@@ -55,7 +66,7 @@ class LocalStore final : public Store {
   std::vector<Purchase> ledger_;
   std::string accountId_;
   std::optional<Product> sheet_;
-  bool paying_ = false;
+  std::optional<Paying> paying_;
 };
 
 }  // namespace qf::platform

@@ -47,6 +47,7 @@ void HomeScrollScreen::Configure(const Attributes& attributes) {
   levelsScroller_ = Child("LevelPath");
   avatarAnim_ = Child("AvatarAnim");
   columns_ = GetNode().GetAllInChildren<SideIconColumn>();
+  if (columns_.size() == 2) columns_[0]->Pair(*columns_[1]);
   menuItems_ = GetNode().GetAllInChildren<ui::UIMenuItem>();
   animators_ = Child("Scenery")->GetAllInChildren<Animator>();
 }

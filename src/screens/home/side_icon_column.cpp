@@ -1,5 +1,7 @@
 #include "screens/home/side_icon_column.h"
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 
 namespace qf::screens {
@@ -16,6 +18,7 @@ QF_COMPONENT(SideIconColumn);
 void SideIconColumn::Configure(const Attributes& attributes) {
   attributes.Read("hiddenX", hiddenX_);
   attributes.Read("pitch", pitch_);
+  attributes.Read("tightPitch", tightPitch_);
 }
 
 void SideIconColumn::SetRoom(float height) {
@@ -24,13 +27,32 @@ void SideIconColumn::SetRoom(float height) {
 }
 
 void SideIconColumn::Stack() {
+  const auto& icons = GetNode().Children();
+  const auto shown =
+      static_cast<float>(std::ranges::count_if(icons, [](const auto& icon) { return icon->IsActiveSelf(); }));
+  // Closing the gaps keeps the buttons and their labels at full size where shrinking would make them smaller than
+  // those of the other column.
+  float pitch = pitch_;
+  if (room_ > 0 && shown > 0 && shown * pitch > room_) pitch = std::max(tightPitch_, room_ / shown);
   float height = 0;
-  for (const auto& icon : GetNode().Children()) {
+  for (const auto& icon : icons) {
     if (!icon->IsActiveSelf()) continue;
-    icon->SetAnchoredPosition({icon->AnchoredPosition().x, -height - pitch_ / 2});
-    height += pitch_;
+    icon->SetAnchoredPosition({icon->AnchoredPosition().x, -height - pitch / 2});
+    height += pitch;
   }
-  if (room_ > 0) GetNode().SetScale(height > room_ ? room_ / height : 1);
+  height_ = height;
+  ApplyScale();
+  if (partner_) partner_->ApplyScale();
+}
+
+void SideIconColumn::Pair(SideIconColumn& other) {
+  partner_ = other;
+  other.partner_ = *this;
+  Stack();
+}
+
+void SideIconColumn::ApplyScale() {
+  GetNode().SetScale(std::min(NeededScale(), partner_ ? partner_->NeededScale() : 1.0f));
 }
 
 // Both move inactive icons too: one that appears in between must not be left off the screen.

@@ -4,11 +4,13 @@
 
 namespace qf::screens {
 
-// The feature buttons at one side of the home page. It stacks the active ones from its top, shrinks when they would
-// not fit, and slides them in and out sideways.
+// The feature buttons at one side of the home page. It stacks the active ones from its top, closes them up to
+// `tightPitch` when they would not fit, shrinks only when that is not enough, and slides them in and out sideways.
+// Paired columns shrink together, so that the buttons of both sides stay one size.
 class SideIconColumn : public Component {
  public:
   void SetRoom(float height);
+  void Pair(SideIconColumn& other);
 
   void HideEventIcons();
   void AnimateEventIcons();
@@ -19,10 +21,15 @@ class SideIconColumn : public Component {
 
  private:
   void Stack();
+  float NeededScale() const { return room_ > 0 && height_ > room_ ? room_ / height_ : 1; }
+  void ApplyScale();
 
   float hiddenX_ = 0;
   float pitch_ = 216;
+  float tightPitch_ = 198;
   float room_ = 0;
+  float height_ = 0;
+  Handle<SideIconColumn> partner_;
 };
 
 }  // namespace qf::screens

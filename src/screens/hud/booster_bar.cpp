@@ -108,8 +108,8 @@ void TWBoosterButtonUI::EnableOnly(BoosterType type) {
 }
 
 void TWBoosterButtonUI::HandleTWBoosterButton(BoosterType type) {
+  if (TryUse(type)) return;
   const BoosterWords words = WordsOf(type);
-  if (TryUse(type)) return Analytics().VL_Track_Use_Item(words.tool);
   ui::ShowPopup<AddBoosterPopup>(Game().BoosterCtrl().GetBoosterPrice(type));
   Analytics().LogEvent(std::string(words.showPopupEvent));
 }
@@ -123,7 +123,9 @@ bool TWBoosterButtonUI::TryUse(BoosterType type) {
     Broadcast<ListenType::HightlightBoosterButton>(type);
     GetNode().GetInParent<IngameScreen>()->MessangePanel().ShowBoosterInfo(type);
   }
+  // Every use, from a tap or from an offer, is reported in both forms.
   Analytics().LogEvent(std::string(words.useEvent));
+  Analytics().VL_Track_Use_Item(words.tool);
   return true;
 }
 

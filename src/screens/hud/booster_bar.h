@@ -21,7 +21,7 @@ class TWBoosterButtonUI : public Component {
   void SetHightlightBooster(BoosterType type);
   void EndHightlightBooster();
 
-  // Puts the booster to use, with its highlight and hint. False when it is not usable.
+  // Puts the booster to use, with its highlight, hint and use events. False when it is not usable.
   bool TryUse(BoosterType type);
 
  protected:

@@ -10,6 +10,7 @@
 #include "foundation/bus/event_bus.h"
 #include "foundation/inventory/user_data_manager.h"
 #include "foundation/scope/container.h"
+#include "gameplay/control/board_view.h"
 #include "screens/hud/add_time_panel.h"
 #include "screens/hud/booster_bar.h"
 #include "screens/hud/hard_level_warning_panel.h"
@@ -38,10 +39,15 @@ namespace {
 constexpr float kTopMargin = 28;
 constexpr float kBottomMargin = 50;
 constexpr float kGapAboveBanner = 24;
+// The board and its gaps to the bars, as they stand between the bars of the shortest window with no banner.
+constexpr float kRoomForBoard = 1416;
+// Of the height beyond that, what each bar comes in by.
+constexpr float kSpareBesideEachBar = 0.25f;
 constexpr float kMarkPopTime = 0.5f;
 constexpr float kHardIconScale = 5;
 constexpr float kHardIconTime = 0.75f;
 constexpr float kPanelReturnTime = 0.5f;
+constexpr float kCoverFadeTime = 0.2f;
 
 void StartAndCountTime() {
   Broadcast<ListenType::StartGame>();
@@ -169,8 +175,19 @@ void IngameScreen::AddTimePanelAction(int startValue, int endValue) {
 void IngameScreen::PlaceBars() {
   const float inset = ui::ZKGameView::SafeArea().OffsetFromBottom;
   const float banner = ui::BannerHeight();
-  bottomRect_->SetAnchoredPosition({0, std::max(kBottomMargin, banner > 0 ? banner + inset + kGapAboveBanner : inset)});
-  topRect_->SetAnchoredPosition({0, ui::GetSafeAreaTopOffset(kTopMargin)});
+  const float bottom = std::max(kBottomMargin, banner > 0 ? banner + inset + kGapAboveBanner : inset);
+  const float top = -ui::GetSafeAreaTopOffset(kTopMargin);
+  const Vec2 canvas = Scene::Canvas().Size();
+  const float barsHeight = topRect_->Size().y + bottomRect_->Size().y;
+  // A tall window's spare height is shared out: the bars come in by part of it, so that it lies in even bands above,
+  // between and below them and the board, and the board does not stand in a hole between bars at the edges.
+  const float spare = std::max(0.0f, canvas.y - top - bottom - barsHeight - kRoomForBoard);
+  const float inward = spare * kSpareBesideEachBar;
+  bottomRect_->SetAnchoredPosition({0, bottom + inward});
+  topRect_->SetAnchoredPosition({0, -(top + inward)});
+  const float roomTop = canvas.y / 2 - top - inward - topRect_->Size().y;
+  const float roomBottom = -canvas.y / 2 + bottom + inward + bottomRect_->Size().y;
+  gameplay::BoardView::SetRoom({{-canvas.x / 2, roomBottom}, {canvas.x / 2, roomTop}});
 }
 
 void IngameScreen::EnableButtons(bool enabled) {
@@ -207,6 +224,18 @@ void IngameScreen::SetPanelFade(bool isFadeIn, float duration) {
   isFadeIn_ = isFadeIn;
   tween::Kill(panelGroup_);
   tween::Fade(panelGroup_, isFadeIn ? 0 : 1, duration);
+}
+
+void IngameScreen::CoverTop(const Component& cover, bool covered) {
+  std::erase_if(topCovers_, [&](const Handle<const Component>& held) { return !held || held.Get() == &cover; });
+  if (covered) topCovers_.emplace_back(&cover);
+  CanvasGroup& group = topRect_->GetOrAdd<CanvasGroup>();
+  tween::Kill(group);
+  tween::Fade(group, IsTopCovered() ? 0 : 1, kCoverFadeTime).Unscaled();
+}
+
+bool IngameScreen::IsTopCovered() const {
+  return std::ranges::any_of(topCovers_, [](const Handle<const Component>& held) { return held.Get() != nullptr; });
 }
 
 void IngameScreen::ToggleHUD(bool visible) {

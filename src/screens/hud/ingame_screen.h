@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "gameplay/control/level_views.h"
 #include "ui/elements/base_screen.h"
 
@@ -27,6 +29,9 @@ class IngameScreen : public ui::BaseScreen, public gameplay::LevelHud {
   TWBoosterButtonUI& BoosterButtonUI() const;
   TWMessangePanel& MessangePanel() const;
   bool IsHardLevelWarningShown() const;
+  // While any cover asks for it, the top bar is faded out; see `HudCover`.
+  void CoverTop(const Component& cover, bool covered);
+  bool IsTopCovered() const;
   // For a template with a gear; the shipped one has the pause button in its place.
   void HandleSettingsButton();
 
@@ -73,6 +78,7 @@ class IngameScreen : public ui::BaseScreen, public gameplay::LevelHud {
   Handle<TWHardLevelWarningPanel> hardLevelWarning_;
   Handle<TWAddTimePanel> addTimePanel_;
   Handle<ScrewFlight> screwFlight_;
+  std::vector<Handle<const Component>> topCovers_;
   bool isFadeIn_ = false;
 };
 

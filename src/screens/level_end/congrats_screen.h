@@ -26,6 +26,7 @@ class CongratsScreen : public ui::BaseScreen {
   Task<> PopAndBounce();
   void StopBounce();
   void HandleContinueButton();
+  // Places the races clear of the banner and the stage in the room above them.
   void OnUpdateBannerViewHeight();
 
   Handle<Node> playerIcon_;
@@ -33,6 +34,10 @@ class CongratsScreen : public ui::BaseScreen {
   Handle<ParticleSystem> effects_;
   Handle<Animator> screwAnimator_;
   Handle<Node> bottomRect_;
+  Handle<Node> stage_;
+  Handle<Node> glow_;
+  Handle<Node> crown_;
+  Handle<Node> races_;
   std::string message_ = "It's took <color=#FFDA6A>{0}</color> to complete!";
   Action onHideCallback_;
   TaskHandle bounce_;

@@ -4,6 +4,10 @@
 
 #include "ui/elements/base_popup.h"
 
+namespace qf::inline engine {
+class Column;
+}
+
 namespace qf::ui {
 class ProgressSection;
 }
@@ -21,12 +25,19 @@ class ProgressionsPopup : public ui::BasePopup {
  private:
   Task<> ShowSequence();
   Task<> PlaySections();
+  // Shares the panel's height between the heading, the live cards and the buttons.
+  void Arrange();
   void ShowButtons();
   void HandleNextButton();
   void HandleHomeButton();
 
   std::vector<Handle<ui::ProgressSection>> sections_;
   Handle<CanvasGroup> buttons_;
+  Handle<Column> column_;
+  Handle<Node> heading_;
+  Handle<Node> headingArt_;
+  Handle<Node> glow_;
+  Handle<Node> panel_;
   TaskHandle sequence_;
   bool isFinalLevel_ = false;
 };

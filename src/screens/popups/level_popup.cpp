@@ -17,11 +17,6 @@ Task<> GrantSoon(Action grant) {
 
 }  // namespace
 
-// An offer that opens by itself over this popup resumes play as it closes.
-void LevelPopup::Update() {
-  if (IsOpen() && Game().IsCountTime()) PausePlay();
-}
-
 void LevelPopup::HideAndResume() {
   Hide();
   ResumePlay();

@@ -11,10 +11,6 @@ namespace qf::screens {
 // What the popups that open over a board have in common.
 class LevelPopup : public ui::BasePopup {
  protected:
-  void Update() override;
-
-  // Neither hidden nor on its way out.
-  bool IsOpen() const { return !IsHide() && !IsHiding(); }
   void HideAndResume();
   // For the time that the way home takes, after which the popup is hidden.
   void IgnoreTaps() { Group().SetInteractable(false); }

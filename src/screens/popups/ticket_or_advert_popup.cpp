@@ -9,7 +9,6 @@
 #include "screens/play_services.h"
 #include "screens/popups/currency_offer.h"
 #include "store/ads/ads_manager.h"
-#include "ui/counters/ui_quantity.h"
 
 namespace qf::screens {
 
@@ -32,16 +31,14 @@ void TicketOrAdvertPopup::Present(std::optional<Item> price, bool isAdvertAllowe
   Child("ViaAds/Icon")->SetActive(!IsAdvertWaived());
   Child<Text>("ViaAds/Label")->SetText(IsAdvertWaived() ? "Free" : "Claim");
 
-  const auto balance = Child<ui::UIQuantity>("Balance");
   Child("ViaTicket")->SetActive(price.has_value());
-  balance->SetActive(price.has_value());
+  Child("Wallet")->SetActive(price.has_value());
   if (!price) return;
   price_ = *price;
   const Sprite icon(ItemSO::Shared().GetSprite(price_.Type));
   Child<Image>("ViaTicket/Icon")->SetSprite(icon);
   Child<Text>("ViaTicket/Label")->SetText(fmt::format("x{}", price_.Amount));
-  balance->SetIcon(icon);
-  balance->Follow(price_.Type);
+  FollowWallet();
 }
 
 void TicketOrAdvertPopup::HandleViaTicketButton() {

@@ -1,6 +1,5 @@
 #include "foundation/bus/event_bus.h"
 #include "foundation/scope/container.h"
-#include "gameplay/control/game_manager.h"
 #include "services/analytics/iap_request.h"
 #include "store/ad_free_hour/remove_ads_1h_service.h"
 #include "store/purchase/store_button.h"
@@ -18,7 +17,6 @@ class OfferRemoveAds1HPopup : public ui::BasePopup {
   void OnShow(const std::any& data) override;
   void OnHide() override { Broadcast<ListenType::OnGameTarnwickPaused>(false); }
   void OnHidden() override { Child("Picture")->SetActive(false); }
-  void LateUpdate() override;
 };
 
 QF_COMPONENT(OfferRemoveAds1HPopup);
@@ -35,12 +33,6 @@ void OfferRemoveAds1HPopup::OnShow(const std::any&) {
   Child<StoreButton>("Buy")->ShowPrice(RemoveAds1HService::ProductId(), RemoveAds1HService::Purchase);
   Broadcast<ListenType::OnGameTarnwickPaused>(true);
   LogShopView(services::EventSourceIAP::offer_remove_ads_1h);
-}
-
-// It opens as play starts, and may be ahead of the step's build or of a continue, both of which lift the pause.
-void OfferRemoveAds1HPopup::LateUpdate() {
-  if (IsHide() || IsHiding()) return;
-  if (gameplay::GameManager::Instance()->IsCountTime()) Broadcast<ListenType::OnGameTarnwickPaused>(true);
 }
 
 }  // namespace qf::store

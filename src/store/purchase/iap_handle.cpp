@@ -140,9 +140,12 @@ void IAPHandle::LogEventsOnPurchaseProductComplete(const Product& product, const
   analytics.SetUserProperties();
 }
 
+// The store hands back every finished non-consumable at each start, so only a player who no longer holds the removal
+// of adverts (one on a new data folder) is given it, and logged as given, again.
 void IAPHandle::OnRestoreProductComplete(const Product& product) {
   ShopData::Shared().AddOwnedProductId(product.id);
-  if (const ShopPackage* package = GetShopPackage(product.id); package && package->ContainsRemoveAds()) {
+  if (const ShopPackage* package = GetShopPackage(product.id);
+      package && package->ContainsRemoveAds() && !UserDataManager::Instance()->IsRemoveAds()) {
     UserDataManager::Instance()->Claim(ItemType::RemoveAds, 1, ShopPurchase(), false);
     Broadcast<ListenType::PurchaseRemoveAds>();
   }

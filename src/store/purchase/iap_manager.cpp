@@ -3,7 +3,6 @@
 #include "foundation/bus/event_bus.h"
 #include "foundation/clock/world_time_api.h"
 #include "foundation/records/enum_names.h"
-#include "foundation/save/record_file.h"
 #include "foundation/startup/scene_loader.h"
 #include "platform/platform.h"
 #include "services/analytics/analytics_manager.h"
@@ -14,9 +13,6 @@ namespace qf::store {
 namespace {
 
 using namespace services;
-
-// Some features grant their goods a frame after they hear of the purchase.
-constexpr int kLateGrantFrames = 2;
 
 platform::Store& Store() { return platform::Platform::Current().Store(); }
 
@@ -119,20 +115,14 @@ void IAPManager::ProcessPurchase(const platform::Transaction& transaction) {
   Run(Deliver(transaction.product, TakeRequest(transaction.product.id)));
 }
 
-// Until it is finished the store delivers a transaction again at every start, so a crash cannot lose paid goods.
+// Until it is finished the store delivers a transaction again at every start, so a crash cannot lose paid goods. It
+// is finished in the frame that grants and saves the goods, so that the finish reaches the disk in their commit: a
+// kill then keeps both or neither, and the goods are never granted twice.
 Task<> IAPManager::Deliver(platform::Product product, std::optional<IAPRequest> request) {
   if (!request) co_await Until(AreFeaturesListening);
-  const int failedWritesBefore = RecordFile::FailedWriteCount();
   detailedStoreListener_->OnPurchaseProductComplete(product, request.value_or(IAPRequest(product.id)));
+  Store().FinishTransaction(product.transactionId);
   log::Info("Purchase Complete - Product: {}", product.id);
-
-  co_await DelayFrames(kLateGrantFrames);
-  platform::Platform::Current().FlushWrites();
-  if (RecordFile::FailedWriteCount() == failedWritesBefore) {
-    Store().FinishTransaction(product.transactionId);
-  } else {
-    log::Error("The purchase of '{}' could not be saved, and will be delivered again", product.id);
-  }
 }
 
 void IAPManager::OnPurchaseFailed(const platform::Product& product, const platform::PurchaseFailure& failure) {

@@ -10,6 +10,8 @@ namespace qf::ui {
 class BaseNotify : public BaseUIElement {
  public:
   UIType GetUIType() const override { return UIType::Notify; }
+  // A popup opened later is drawn under the banners' layer, so a banner that speaks of the page beneath leaves then.
+  virtual bool GivesWayToPopups() const { return false; }
 };
 
 // The data of a show when it is a string or a string literal.

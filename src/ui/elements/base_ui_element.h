@@ -35,7 +35,12 @@ class BaseUIElement : public OruBehaviour {
   // False until the hide animation has ended.
   bool IsHide() const { return isHide_; }
   bool IsHiding() const { return isHiding_; }
-  // Shown, taking touches, and neither coming nor going.
+  // Out of the picture until what its frame saved is on the disk.
+  bool IsHeld() const { return isHeld_; }
+  // Neither hidden nor on its way out.
+  bool IsOpen() const { return !isHide_ && !isHiding_; }
+  // Shown, taking touches, and neither coming nor going. A screen, popup or banner that comes in a frame that saved
+  // something is shown only once that is on the disk.
   bool IsAtRest() const;
 
   virtual UIType GetUIType() const { return UIType::Unknow; }
@@ -89,9 +94,14 @@ class BaseUIElement : public OruBehaviour {
   virtual void RunHideCallbacks();
 
  private:
+  void HoldUntilSaved();
+  void TellManager() const;
+
   bool isInited_ = false;
   bool isHide_ = false;
   bool isHiding_ = false;
+  bool isHeld_ = false;
+  TaskHandle reveal_;
 };
 
 // The data of a show as a T, or null: for elements whose data is optional.

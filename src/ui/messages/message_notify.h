@@ -26,6 +26,9 @@ class UIMessagePool : public GenericPool<UIMessage> {};
 
 // The toast. Its data is a `std::string`; each show starts a line of its own. See `ShowToast`.
 class MessageNotify : public BaseNotify {
+ public:
+  bool GivesWayToPopups() const override { return true; }
+
  protected:
   void Configure(const Attributes& attributes) override;
   void OnShow(const std::any& data) override;

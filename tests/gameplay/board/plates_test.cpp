@@ -8,6 +8,7 @@
 #include "gameplay/board/board_physics.h"
 #include "gameplay/board/board_test.h"
 #include "gameplay/board/data/board_art.h"
+#include "gameplay/board/iron_renderer.h"
 #include "gameplay/board/screw_look.h"
 
 namespace qf::gameplay {
@@ -169,6 +170,55 @@ TEST_F(Shapes, LayersOutsideTheTableTakeItsLastStain) {
   const LayerMaterialConfig& table = LayerMaterialConfig::Shared();
   EXPECT_EQ(table.GetModifiedSprite(1).Stain, table.layerSprites.front().Stain);
   for (int layer : {-3, 0, 11}) EXPECT_EQ(table.GetModifiedSprite(layer).Stain, table.layerSprites.back().Stain);
+}
+
+// The lightness (CIE L*) and hue (degrees) that a player tells woods apart by.
+std::pair<float, float> LightnessAndHue(Color c) {
+  const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  const float luminance = 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+  float hue = 0;
+  if (high > low) {
+    const float span = high - low;
+    hue = high == c.r   ? std::fmod((c.g - c.b) / span + 6, 6.0f)
+          : high == c.g ? (c.b - c.r) / span + 2
+                        : (c.r - c.g) / span + 4;
+  }
+  return {116 * std::cbrt(luminance) - 16, hue * 60};
+}
+
+TEST_F(Shapes, EachLayerHasAStainOfItsOwnLightnessAndEachPlateOfItATone) {
+  // Any two layers differ in lightness, not only in hue.
+  const auto& stains = LayerMaterialConfig::Shared().layerSprites;
+  for (std::size_t i = 0; i < stains.size(); ++i) {
+    for (std::size_t j = i + 1; j < stains.size(); ++j) {
+      EXPECT_GE(std::abs(LightnessAndHue(stains[i].Stain).first - LightnessAndHue(stains[j].Stain).first), 2.5f)
+          << "layers " << i + 1 << " and " << j + 1;
+    }
+  }
+
+  // Five small discs of each of a middling, a pale and a deep layer: each shows its own wood, near its layer's hue.
+  constexpr int kLayers[] = {6, 10, 7}, kSameLayer = 5;
+  constexpr float kSameHue = 15, kPale = 0.2f;
+  for (const int layer : kLayers) {
+    for (int i = 0; i < kSameLayer; ++i) AddPlate("disc_s", {static_cast<float>(i) * 1.5f - 3, layer - 6.0f}, layer);
+  }
+  ASSERT_TRUE(box.Load(step));
+  for (int i = 0; i < static_cast<int>(step.ironModes.size()); ++i) {
+    const Color mine = box.IronAt(i).Renderer().Stain();
+    const Color own = LayerMaterialConfig::Shared().GetModifiedSprite(step.ironModes[i].layer).Stain;
+    // A pale stain has next to no hue to keep.
+    const bool isPale = std::max({own.r, own.g, own.b}) - std::min({own.r, own.g, own.b}) < kPale;
+    if (!isPale) {
+      EXPECT_NEAR(LightnessAndHue(mine).second, LightnessAndHue(own).second, kSameHue) << "plate " << i;
+    }
+    for (int j = 0; j < i; ++j) {
+      const Color other = box.IronAt(j).Renderer().Stain();
+      const float apart =
+          std::max({std::abs(mine.r - other.r), std::abs(mine.g - other.g), std::abs(mine.b - other.b)});
+      EXPECT_GT(apart, 0.05f) << "plates " << j << " and " << i << " look alike";
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,17 @@ BombModel Bomb(int seconds, float x = 4) { return {.transModel = {.position = {x
 
 using LevelFlow = PlayTest;
 
+// Runs its action once, in its own update: after the game manager's and before those of a board built later.
+class MidFrame : public Component {
+ public:
+  Action action;
+
+ protected:
+  void Update() override {
+    if (action) std::exchange(action, {})();
+  }
+};
+
 TEST_F(LevelFlow, TapsWinAStepAndTheWonLevelIsSavedAtOnce) {
   int levelAtWin = 0;
   int savedLevel = 0;
@@ -130,6 +141,27 @@ TEST_F(LevelFlow, AResumeStartsOnlyAClockThatHadStarted) {
   Pause(false);
   engine.RunFor(3);
   EXPECT_EQ(losses, 1);
+}
+
+// A pause or resume may come from any part of a frame; the clock and the bombs still count the same frames.
+TEST_F(LevelFlow, TheBombsCountTheFramesTheClockCounts) {
+  Step step = Bars(1);
+  step.itemBoomModels = {Bomb(2)};
+  WriteLevel("9003", step, step);
+  MidFrame& midFrame = Scene::World().CreateChild("MidFrame").Add<MidFrame>();
+  Play();
+  engine.RunFor(0.5);
+  midFrame.action = [] { Pause(true); };
+  engine.RunFor(1);
+  ASSERT_FALSE(Board().Bombs()[0]->IsCounting());
+  float resumedAt = 0;
+  midFrame.action = [&] {
+    Pause(false);
+    resumedAt = Game().GetCompleteTime();
+  };
+  ASSERT_TRUE(RunUntil([&] { return State() == StepState::Lost; }));
+  // The second under way at the pause starts again, so the bomb's two go by on the clock after the resume.
+  EXPECT_NEAR(Game().GetCompleteTime() - resumedAt, 2, 0.1 * Engine::kFrameTime);
 }
 
 TEST_F(LevelFlow, APauseDuringTheBuildHolds) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "art/bitmap.h"
 #include "gameplay/board/data/board_art.h"
 #include "levels/drawing/picture.h"
@@ -24,8 +26,9 @@ std::string Disc(Vec3 at, float radius, std::string_view fill) {
                      radius, fill);
 }
 
-std::string DrawPlate(const Step& step, const gameplay::IronModel& plate) {
-  const Color stain = gameplay::LayerMaterialConfig::Shared().GetModifiedSprite(plate.layer).Stain;
+// `rank` counts the plates of its layer before it in the step, which gives it its tone as in the game.
+std::string DrawPlate(const Step& step, const gameplay::IronModel& plate, int rank) {
+  const Color stain = gameplay::LayerMaterialConfig::Shared().PlateStain(plate.layer, rank);
   const bool isOverlay = std::ranges::count(step.ironOverlayModels, plate.id, &gameplay::IronOverlayModel::ironId) > 0;
   const Contour contour = ContourOf(plate);
   std::string points;
@@ -41,9 +44,11 @@ std::string DrawBoard(const Step& step) {
     if (!hole.hasScrew)
       svg += Disc(hole.transModel.position, 0.3f, hole.hasAdsHole ? "#a6f" : hole.hasLock ? "#fc0" : "#3b1d0c");
   }
+  std::map<int, int> platesOfLayer, rankOfPlate;
+  for (const gameplay::IronModel& plate : step.ironModes) rankOfPlate[plate.id] = platesOfLayer[plate.layer]++;
   std::vector<gameplay::IronModel> plates = step.ironModes;
   std::ranges::stable_sort(plates, {}, &gameplay::IronModel::orderLayer);
-  for (const gameplay::IronModel& plate : plates) svg += DrawPlate(step, plate);
+  for (const gameplay::IronModel& plate : plates) svg += DrawPlate(step, plate, rankOfPlate[plate.id]);
   for (const auto& [first, last] : step.itemRopeModels) {
     svg += fmt::format(R"(<path d="M{},{} {},{}" stroke="#445" stroke-width=".24" stroke-dasharray=".25 .08"/>)",
                        first.position.x, first.position.y, last.position.x, last.position.y);

@@ -23,6 +23,9 @@ struct LayerMaterialConfig {
   static const LayerMaterialConfig& Shared();
   /// Layers count from 1; any that the table lacks gets its last entry.
   ModifiedSprite GetModifiedSprite(int layer) const;
+  /// The wood of a layer's `rank`-th plate on a board, from 0 in board order: the layer's own stain for the first,
+  /// then lighter and darker tones of it, so that a layer keeps its hue and yet no two of its plates look alike.
+  Color PlateStain(int layer, int rank) const;
 };
 BOOST_DESCRIBE_STRUCT(LayerMaterialConfig, (), (layerSprites))
 

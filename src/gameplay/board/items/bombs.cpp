@@ -49,6 +49,7 @@ void ItemBomb::Init(const BombModel& model) {
 void ItemBomb::SetCounting(bool shouldCount) {
   if (isDisabled_ || std::exchange(shouldCount_, shouldCount) == shouldCount) return;
   shouldCount ? fuseFX_->Play() : fuseFX_->Pause();
+  if (!shouldCount) OnPause();
 }
 
 void ItemBomb::Disable() {
@@ -89,9 +90,9 @@ void BombTimer::Configure(const Attributes& attributes) {
   Sibling<Collider>()->TriggerEntered.Connect(this, &BombTimer::OnTouched);
 }
 
-void BombTimer::Update() {
-  // A second that a pause interrupts starts again.
-  second_ = IsCounting() ? second_ + Time::Delta() : 0;
+void BombTimer::Run(float seconds) {
+  if (!IsCounting()) return;
+  second_ += seconds;
   if (second_ < 1 - Delay::kTolerance) return;
   second_ -= 1;
   DecreaseValue();

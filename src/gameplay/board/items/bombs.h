@@ -24,6 +24,9 @@ class ItemBomb : public Component {
 
   /// Counting follows the step's clock. A bomb that is disarmed or has exploded ignores it.
   void SetCounting(bool shouldCount);
+  /// Time that the step's clock has counted, handed on by whatever advances it, so that a pause in the middle of a
+  /// frame reaches both or neither. A bomb that is not counting lets it go by.
+  virtual void Run(float /*seconds*/) {}
 
   int Value() const { return valueAlive_; }
   bool IsAlive() const { return valueAlive_ > 0; }
@@ -34,6 +37,7 @@ class ItemBomb : public Component {
  protected:
   void Configure(const Attributes& attributes) override;
   virtual void GameOver();
+  virtual void OnPause() {}
 
   /// One count, if it is counting, and the warning when the number is low.
   void DecreaseValue();
@@ -58,11 +62,13 @@ class ItemBomb : public Component {
 class BombTimer : public ItemBomb {
  public:
   ItemBombType BombType() const override { return ItemBombType::Timer; }
+  void Run(float seconds) override;
 
  protected:
   void Configure(const Attributes& attributes) override;
-  void Update() override;
   void GameOver() override;
+  // The second under way starts again.
+  void OnPause() override { second_ = 0; }
 
  private:
   void OnTouched(Collider& other);

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/text/font.h"
+#include "engine/text/text.h"
+#include "engine/text/text_layout.h"
+#include "support/game_test.h"
+#include "ui/ui_manager.h"
+
+namespace qf::screens {
+namespace {
+
+// The smallest touch target, and the smallest height of a text's capitals, that a player is asked to use, in canvas
+// units: as they are measured on a picture of the screen.
+constexpr float kSmallestTarget = 110;
+constexpr float kSmallestText = 30;
+
+// On the smallest window, with the banner, where dialogs shrink the most.
+class TouchAndText : public test::GameTest {
+ protected:
+  void SetUp() override {
+    WriteSave(DataType::UserData, R"({"CurrentLevel":24})");
+    Start();
+    RunFor(1);
+    Scene::Current().SetScreen({540, 960});
+  }
+
+  Node& Open(ui::UIType kind, std::string_view name) {
+    Node& node = ui::BaseUIManager::Instance()->Show(kind, name, {}, false)->GetNode();
+    RunFor(2);
+    return node;
+  }
+
+  void Tap(const Node& node) {
+    const Vec2 point = node.WorldRect().Center();
+    Input::Current().PointerDown(point);
+    Input::Current().PointerUp(point);
+    RunFor(1);
+  }
+};
+
+const Text* FindText(const Node& root, std::string_view words) {
+  for (const auto& text : root.GetAllInChildren<Text>()) {
+    if (text->GetText() == words) return text.Get();
+  }
+  return nullptr;
+}
+
+// The capitals as drawn, once the label has shrunk to fit and the dialog to the window.
+float DrawnFontSize(const Text& text) {
+  return text.Layout().FontSize() * Font::kCapHeight * text.GetNode().WorldScale().y;
+}
+
+TEST_F(TouchAndText, SmallTargetsAreAFingerWide) {
+  const struct {
+    ui::UIType kind;
+    std::string_view element;
+    std::string_view target;
+  } cases[] = {
+      {ui::UIType::Popup, "DailyChallengePopup", "Dates/Date"},
+      {ui::UIType::Popup, "EditProfilePopup", "EditName"},
+      {ui::UIType::Popup, "EditProfilePopup", "AvatarTab"},
+      {ui::UIType::Popup, "DailyActivitiesPopup", "QuestTabButton"},
+      {ui::UIType::Popup, "DailyActivitiesPopup", "DailyQuestTab/Go"},
+  };
+  for (const auto& [kind, element, target] : cases) {
+    Node& root = Open(kind, element);
+    if (Node* tab = root.Find("QuestTabButton")) {
+      // A row as the quests' list holds it; the test's configuration lists no quest.
+      Tap(*tab);
+      Instantiate("Prefabs/Daily/QuestRow", *root.Find("DailyQuestTab/Content"));
+      RunFor(0.5);
+    }
+    const Node* node = root.Find(target);
+    ASSERT_TRUE(node) << element << "/" << target;
+    const Vec2 size = node->WorldRect().Size();
+    EXPECT_GE(std::min(size.x, size.y), kSmallestTarget) << element << "/" << target;
+  }
+}
+
+TEST_F(TouchAndText, SmallPrintIsReadable) {
+  const struct {
+    ui::UIType kind;
+    std::string_view element;
+    std::string_view words;
+  } cases[] = {
+      {ui::UIType::Popup, "ChangeDisplayNamePopup", "3 to 18 letters, numbers or spaces"},
+      {ui::UIType::Popup, "ChangeDisplayNamePopup", "First change is free!"},
+      {ui::UIType::Popup, "VipPassOfferPopup", "Now"},
+      {ui::UIType::Popup, "VipPassOfferPopup", "Daily"},
+      {ui::UIType::Popup, "VipPassOfferPopup", "Time"},
+      {ui::UIType::Screen, "CongratsScreen", "Screw Race"},
+      {ui::UIType::Screen, "CongratsScreen", "Sky Race"},
+  };
+  for (const auto& [kind, element, words] : cases) {
+    const Text* text = FindText(Open(kind, element), words);
+    ASSERT_TRUE(text) << element << ": " << words;
+    EXPECT_GE(DrawnFontSize(*text), kSmallestText) << element << ": " << words;
+  }
+}
+
+TEST_F(TouchAndText, ThePodiumsNamesAreReadable) {
+  const Node& popup = Open(ui::UIType::Popup, "WeeklyTournamentPopup");
+  for (const std::string_view step : {"First/Name", "Second/Name", "Third/Name"}) {
+    const Node* name = popup.Find(step);
+    ASSERT_TRUE(name) << step;
+    EXPECT_GE(DrawnFontSize(*name->Get<Text>()), kSmallestText) << step << ": " << name->Get<Text>()->GetText();
+  }
+}
+
+TEST_F(TouchAndText, TheWidestNameOfEighteenLettersGoesOntoTwoLinesRatherThanShrinkToHalf) {
+  for (const std::string_view page : {"EditProfilePopup", "ProfileScreen"}) {
+    const ui::UIType kind = page == "ProfileScreen" ? ui::UIType::Screen : ui::UIType::Popup;
+    Text& name = *Open(kind, page).Find("Name")->Get<Text>();
+    name.SetText("WWWWW MMMMM WWWWMM");
+    EXPECT_GE(DrawnFontSize(name), kSmallestText) << page;
+    ui::BaseUIManager::Instance()->GetExist(kind, page)->Hide();
+    RunFor(1);
+  }
+}
+
+}  // namespace
+}  // namespace qf::screens
