@@ -21,6 +21,7 @@
 #include "platform/file_commits.h"
 #include "platform/files.h"
 #include "support/failing_files.h"
+#include "support/forked_copy.h"
 
 namespace qf {
 namespace {
@@ -397,7 +398,7 @@ TEST_F(DataSaverCommitTest, ANewerSaveTakesThePlaceOfTheOneThatWaitsInsteadOfQue
 
 // Nor does a copy forked while both of the parent's disk workers are busy wait for them when it flushes its writes.
 TEST_F(DataSaverCommitTest, AForkedCopyFlushesWithoutWaitingForTheParentsBusyWorkers) {
-  constexpr int kPolls = 1000;  // of 10 ms each: far more than a commit takes
+  constexpr std::chrono::seconds kPatience{10};  // far more than a commit takes
   Start();
   std::promise<void> diskIsBusy;
   std::promise<void> diskIsFree;
@@ -420,17 +421,11 @@ TEST_F(DataSaverCommitTest, AForkedCopyFlushesWithoutWaitingForTheParentsBusyWor
     platform_->FlushWrites();
     ::_exit(isDone ? 0 : 1);
   }
-  int status = 0;
-  int polls = 0;
-  while (::waitpid(child, &status, WNOHANG) == 0 && ++polls < kPolls) ::usleep(10'000);
-  if (polls == kPolls) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-  }
+  const std::optional<int> status = test::WaitForCopy(child, kPatience);
   diskIsFree.set_value();
   platform_->FlushWrites();
-  ASSERT_LT(polls, kPolls) << "the copy waited for a worker that it does not have";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(status) << "the copy waited for a worker that it does not have";
+  EXPECT_EQ(*status, 0);
 }
 
 TEST_F(DataSaverTest, AProcessKilledWhileSavingLeavesAWholeRecord) {

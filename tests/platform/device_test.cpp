@@ -9,6 +9,7 @@
 #include "platform/haptics.h"
 #include "platform/local/local_analytics.h"
 #include "platform/stored_settings.h"
+#include "support/forked_copy.h"
 #include "support/platform_fixture.h"
 
 namespace qf::platform {
@@ -113,7 +114,7 @@ TEST(DispatcherTest, InRealTimeAFrameNeverWaitsForWork) {
 // A forked copy of the process, as the driver's rehearsal of a board is, has none of the threads that were doing the
 // parent's network work: in lock step its frames must not wait for them, nor answer for work that was never done.
 TEST(DispatcherTest, AForkedCopyInLockStepNeitherWaitsForNorAnswersTheParentsWork) {
-  constexpr int kPolls = 500;  // of 10 ms each: far more than the copy's few frames take
+  constexpr std::chrono::seconds kPatience{5};  // far more than the copy's few frames take
   Dispatcher dispatcher(true);
   std::promise<int> gate;
   const auto slow =
@@ -125,17 +126,11 @@ TEST(DispatcherTest, AForkedCopyInLockStepNeitherWaitsForNorAnswersTheParentsWor
     for (int frame = 0; frame <= Dispatcher::kAnswerFrames; ++frame) dispatcher.Pump();
     ::_exit(own.Ready() && !slow.Ready() ? 0 : 1);
   }
-  int status = 0;
-  int polls = 0;
-  while (::waitpid(child, &status, WNOHANG) == 0 && ++polls < kPolls) ::usleep(10'000);
-  if (polls == kPolls) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-  }
+  const std::optional<int> status = test::WaitForCopy(child, kPatience);
   gate.set_value(7);
   for (int frame = 0; frame <= Dispatcher::kAnswerFrames; ++frame) dispatcher.Pump();
-  ASSERT_LT(polls, kPolls) << "the copy waited for a thread that it does not have";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(status) << "the copy waited for a thread that it does not have";
+  EXPECT_EQ(*status, 0);
   EXPECT_EQ(slow.Get(), 7);
 }
 

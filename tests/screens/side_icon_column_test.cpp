@@ -13,7 +13,7 @@ class SideIcons : public test::EngineTest {
  protected:
   SideIconColumn& Column(int icons) {
     std::string xml = R"(<SideIconColumn anchor="top-left">)";
-    for (int icon = 0; icon < icons; ++icon) xml += R"(<Node size="176 180"/>)";
+    for (int icon = 0; icon < icons; ++icon) xml += R"(<Node size="176 180"><Node name="Pill" size="248 60"/></Node>)";
     xml += "</SideIconColumn>";
     return *Build(xml)->Get<SideIconColumn>();
   }
@@ -30,6 +30,8 @@ TEST_F(SideIcons, AFullColumnClosesUpBeforeItShrinksAndBothSidesShrinkAlike) {
   const float scale = left.GetNode().Scale().y;
   EXPECT_GT(scale, 0.94f);
   EXPECT_FLOAT_EQ(right.GetNode().Scale().y, scale);
+  // The label strips do not shrink with the buttons.
+  EXPECT_FLOAT_EQ(left.GetNode().Children()[0]->Find("Pill")->WorldScale().y, 1);
 
   // With room enough, neither closes up nor shrinks.
   left.SetRoom(2000);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -98,6 +100,35 @@ TEST_F(TouchAndText, SmallPrintIsReadable) {
     const Text* text = FindText(Open(kind, element), words);
     ASSERT_TRUE(text) << element << ": " << words;
     EXPECT_GE(DrawnFontSize(*text), kSmallestText) << element << ": " << words;
+  }
+}
+
+// Every feature button's name, count or time, the hidden buttons' too (the longest names are those of seasonal events),
+// on the home page of a short and a tall window with the banner, where the columns have the least room.
+TEST_F(TouchAndText, TheHomePagesFeatureLabelsAreReadableAndKeepClearOfPlay) {
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}}) {
+    Scene::Current().SetScreen(window);
+    RunFor(1);
+    const Node* home = Scene::Canvas().Find("HomeScrollScreen");
+    ASSERT_TRUE(home);
+    const Rect play = home->Find("Play")->WorldRect();
+    const Rect canvas = Scene::Canvas().WorldRect();
+    int labels = 0;
+    for (const std::string_view side : {"LeftIcons", "RightIcons"}) {
+      for (const auto& button : home->Find(side)->Children()) {
+        for (const auto& strip : button->Children()) {
+          const Node* label = strip->IsActiveSelf() ? strip->Find("Label") : nullptr;
+          if (!label || label->Get<Text>()->GetText().empty()) continue;
+          ++labels;
+          const std::string where = std::to_string(int(window.y)) + ": " + label->Get<Text>()->GetText();
+          EXPECT_GE(DrawnFontSize(*label->Get<Text>()), kSmallestText) << where;
+          const Rect rect = strip->WorldRect();
+          EXPECT_FALSE(rect.Overlaps(play)) << where;
+          EXPECT_TRUE(rect.min.x >= canvas.min.x && rect.max.x <= canvas.max.x) << where;
+        }
+      }
+    }
+    EXPECT_GE(labels, 14) << window.y;
   }
 }
 

@@ -12,38 +12,52 @@
 
 namespace qf::test {
 
-// The real disk, with one change failing; a failed write leaves half its bytes behind. When it `dies`, every change
-// after the failed one fails too, and touches nothing, as when the process is killed there.
-class FailingFiles : public platform::Files {
+// The real disk below a folder; a fake overrides only the calls that it changes.
+class DiskFiles : public platform::Files {
  public:
-  explicit FailingFiles(std::string folder) : disk_(platform::OpenDiskFiles(std::move(folder))) {}
+  explicit DiskFiles(std::string folder) : disk_(platform::OpenDiskFiles(std::move(folder))) {}
 
   std::string PathOf(const std::string& name) const override { return disk_->PathOf(name); }
   bool Exists(const std::string& name) const override { return disk_->Exists(name); }
   std::string Read(const std::string& name) const override { return disk_->Read(name); }
+  void Write(const std::string& name, std::string_view bytes) override { disk_->Write(name, bytes); }
   void Append(const std::string& name, std::string_view bytes) override { disk_->Append(name, bytes); }
+  void Sync(const std::string& name) override { disk_->Sync(name); }
+  void Rename(const std::string& from, const std::string& to) override { disk_->Rename(from, to); }
+  void Remove(const std::string& name) override { disk_->Remove(name); }
+
+ private:
+  std::unique_ptr<platform::Files> disk_;
+};
+
+// The real disk, with one change failing; a failed write leaves half its bytes behind. When it `dies`, every change
+// after the failed one fails too, and touches nothing, as when the process is killed there.
+class FailingFiles : public DiskFiles {
+ public:
+  using DiskFiles::DiskFiles;
+
   void Write(const std::string& name, std::string_view bytes) override {
     ++writeCount;
     Note("write " + name);
     if (dies && hasFailed) throw platform::FileError("killed");
-    disk_->Write(name, bytes.substr(0, bytes.size() / 2));
+    DiskFiles::Write(name, bytes.substr(0, bytes.size() / 2));
     Step();
-    disk_->Write(name, bytes);
+    DiskFiles::Write(name, bytes);
   }
   void Sync(const std::string& name) override {
     Note("sync " + name);
     Step();
-    disk_->Sync(name);
+    DiskFiles::Sync(name);
   }
   void Rename(const std::string& from, const std::string& to) override {
     Note("rename " + from + " " + to);
     Step();
-    disk_->Rename(from, to);
+    DiskFiles::Rename(from, to);
   }
   void Remove(const std::string& name) override {
     Note("remove " + name);
     Step();
-    disk_->Remove(name);
+    DiskFiles::Remove(name);
   }
 
   void Heal() {
@@ -76,7 +90,6 @@ class FailingFiles : public platform::Files {
     throw platform::FileError("disk full");
   }
 
-  std::unique_ptr<platform::Files> disk_;
   std::mutex mutex_;
   std::vector<std::string> operations_;
 };

@@ -12,33 +12,24 @@
 #include "foundation/save/data_saver.h"
 #include "foundation/save/file_security.h"
 #include "platform/files.h"
+#include "support/failing_files.h"
 #include "ui/elements/base_popup.h"
 
 namespace qf::ui {
 namespace {
 
 // The real disk, whose syncs take long, or fail.
-class SlowFiles : public platform::Files {
+class SlowFiles : public test::DiskFiles {
  public:
-  explicit SlowFiles(std::string folder) : disk_(platform::OpenDiskFiles(std::move(folder))) {}
+  using DiskFiles::DiskFiles;
 
-  std::string PathOf(const std::string& name) const override { return disk_->PathOf(name); }
-  bool Exists(const std::string& name) const override { return disk_->Exists(name); }
-  std::string Read(const std::string& name) const override { return disk_->Read(name); }
-  void Write(const std::string& name, std::string_view bytes) override { disk_->Write(name, bytes); }
-  void Append(const std::string& name, std::string_view bytes) override { disk_->Append(name, bytes); }
   void Sync(const std::string& name) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     if (fails) throw platform::FileError("disk full");
-    disk_->Sync(name);
+    DiskFiles::Sync(name);
   }
-  void Rename(const std::string& from, const std::string& to) override { disk_->Rename(from, to); }
-  void Remove(const std::string& name) override { disk_->Remove(name); }
 
   std::atomic<bool> fails = false;
-
- private:
-  std::unique_ptr<platform::Files> disk_;
 };
 
 class PageWaitTest : public RuntimeTest {

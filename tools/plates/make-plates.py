@@ -205,21 +205,34 @@ def tidy(points, digits):
 
 
 # The round plates small enough to sit round a single screw would read as the heads of outsized screws, which are round
-# and ringed too. So they show what a screw never has: bold streaks of grain straight across, and a knot beside the screw.
+# and ringed too. So they show what a screw never has: streaks of grain straight across the ring of wood that the screw
+# leaves bare, each with a pale fibre under it, a knot beside the screw, and a face lit from above only, with its bottom
+# edge in shade, where a screw head's rim is lit all round.
 SMALL_ROUND = {"disc_s": 0.65, "disc_m": 1.0}
+SCREW_HEAD = 0.42  # World units from a screw's centre to the edge of its head and washer.
+STREAK_ROWS = 6
 
 
 def plank_figure(radius):
     edge = radius * UNIT
+    bare = SCREW_HEAD * UNIT
     streaks = []
-    for row, (height, sway, width) in enumerate(((-0.62, 0.05, 4.5), (-0.3, -0.07, 3.5), (0.36, 0.06, 4), (0.68, -0.05, 3))):
+    for row in range(STREAK_ROWS):
+        # Rows spread evenly over the face, nudged so that none hides wholly under the screw.
+        height = (row + 0.5) / STREAK_ROWS * 1.5 - 0.75
         y = height * edge
-        points = [(x * edge, y + sway * edge * math.sin(x * 3 + row)) for x in (i / 8 - 1 for i in range(17))]
+        if abs(y) < bare * 0.3:
+            y += math.copysign(bare * 0.3, y or 1)
+        sway = (0.05 if row % 2 else -0.04) * edge
+        width = 5 - row % 3
+        points = [(x * edge, y + sway * math.sin(x * 3 + row)) for x in (i / 8 - 1 for i in range(17))]
         d = "M" + " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
-        streaks.append(f'<path d="{d}" stroke="#474747" stroke-width="{width}" stroke-opacity=".75"/>')
-    knot = (0.62 * edge, 0.05 * edge)
-    streaks.append(f'<ellipse cx="{knot[0]:.1f}" cy="{knot[1]:.1f}" rx="{0.13 * edge:.1f}" ry="{0.09 * edge:.1f}" '
-                   f'fill="#3f3f3f" fill-opacity=".8" stroke="#a8a8a8" stroke-width="2.5" stroke-opacity=".6"/>')
+        fibre = "M" + " ".join(f"{x:.1f},{y + width + 1.5:.1f}" for x, y in points)
+        streaks.append(f'<path d="{fibre}" stroke="#c4c4c4" stroke-width="{width * 0.6:.1f}" stroke-opacity=".55"/>')
+        streaks.append(f'<path d="{d}" stroke="#383838" stroke-width="{width}" stroke-opacity=".85"/>')
+    knot = (0.55 * edge, -0.5 * edge)  # Up and to the right, in the ring of wood that a screw head leaves bare.
+    streaks.append(f'<ellipse cx="{knot[0]:.1f}" cy="{knot[1]:.1f}" rx="{0.12 * edge:.1f}" ry="{0.085 * edge:.1f}" '
+                   f'fill="#343434" fill-opacity=".85" stroke="#b0b0b0" stroke-width="2.5" stroke-opacity=".6"/>')
     return "\n    ".join(streaks)
 
 
@@ -232,8 +245,19 @@ def picture(name, outline, seed):
         loops = [outline[:cut], outline[cut + 1:-1]]
     path = "".join("M" + " ".join(f"{x * UNIT:.1f},{-y * UNIT + 0.0:.1f}" for x, y in loop) + "Z" for loop in loops)
     area = f'x="{-width // 2}" y="{-height // 2}" width="{width}" height="{height}"'
-    grain = f"\n    {plank_figure(SMALL_ROUND[name])}" if name in SMALL_ROUND else ""
-    rim = 9 if name in SMALL_ROUND else 17  # A thinner bevel, which leaves more of a small plate's face to its grain.
+    small = name in SMALL_ROUND
+    grain = f"\n    {plank_figure(SMALL_ROUND[name])}" if small else ""
+    # A small round plate's bevel is lit at the top and shaded at the bottom, and its outline is bolder, so that it
+    # reads as a slab of wood and not as a rim turned on a lathe.
+    lit = ' stroke="url(#lit)"' if small else ' stroke="#fff"'
+    rim = 24 if small else 17
+    outline_width = 12 if small else 9
+    shade = (f'\n    <use href="#plate" stroke="url(#shade)" stroke-width="28"/>' if small else "")
+    gradients = ("""
+    <linearGradient id="lit" x1="0" y1="0" x2="0" y2="1"><stop offset=".1" stop-color="#fff"/>\
+<stop offset=".5" stop-color="#fff" stop-opacity="0"/></linearGradient>
+    <linearGradient id="shade" x1="0" y1="0" x2="0" y2="1"><stop offset=".6" stop-color="#202020" stop-opacity="0"/>\
+<stop offset=".95" stop-color="#202020" stop-opacity=".55"/></linearGradient>""" if small else "")
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" \
 viewBox="{-width // 2} {-height // 2} {width} {height}" page="alone">
   <defs>
@@ -242,14 +266,14 @@ viewBox="{-width // 2} {-height // 2} {width} {height}" page="alone">
     <filter id="fibre" filterUnits="userSpaceOnUse" {area} color-interpolation-filters="sRGB">
       <feTurbulence type="fractalNoise" baseFrequency=".005 .11" numOctaves="3" seed="{seed}"/>
       <feColorMatrix values=".3 0 0 0 .345  .3 0 0 0 .345  .3 0 0 0 .345  0 0 0 0 1"/>
-    </filter>
+    </filter>{gradients}
   </defs>
   <use href="#plate" opacity=".3" filter="url(#halo)"/>
   <g clip-path="url(#inside)" fill="none">
     <rect {area} fill="#808080" filter="url(#fibre)"/>{grain}
     <use href="#plate" stroke="#000" stroke-width="30" opacity=".1" filter="url(#halo)"/>
-    <use href="#plate" stroke="#fff" stroke-width="{rim}" opacity=".36"/>
-    <use href="#plate" stroke="#424242" stroke-width="9"/>
+    <use href="#plate"{lit} stroke-width="{rim}" opacity="{".5" if small else ".36"}"/>{shade}
+    <use href="#plate" stroke="#424242" stroke-width="{outline_width}"/>
   </g>
   <use href="#plate" fill="none" stroke="#424242" stroke-width="1.5"/>
 </svg>

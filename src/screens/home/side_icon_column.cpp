@@ -1,6 +1,7 @@
 #include "screens/home/side_icon_column.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/tween/tween.h"
 
@@ -10,6 +11,8 @@ namespace {
 constexpr float kSlideTime = 0.35f;
 constexpr float kFirstDelay = 0.075f;
 constexpr float kDelayStep = 0.01f;
+// The strips under the buttons that carry a name, a count or a time.
+constexpr std::string_view kLabelStrips[] = {"Pill", "Progress", "Bar"};
 
 }  // namespace
 
@@ -52,7 +55,16 @@ void SideIconColumn::Pair(SideIconColumn& other) {
 }
 
 void SideIconColumn::ApplyScale() {
-  GetNode().SetScale(std::min(NeededScale(), partner_ ? partner_->NeededScale() : 1.0f));
+  const float scale = std::min(NeededScale(), partner_ ? partner_->NeededScale() : 1.0f);
+  GetNode().SetScale(scale);
+  // Only the buttons shrink: their labels are as small as text may be already.
+  for (const auto& icon : GetNode().Children()) {
+    for (const std::string_view name : kLabelStrips) {
+      for (const auto& strip : icon->Children()) {
+        if (strip->Name() == name) strip->SetScale(1 / scale);
+      }
+    }
+  }
 }
 
 // Both move inactive icons too: one that appears in between must not be left off the screen.

@@ -6,7 +6,8 @@ namespace qf::screens {
 
 // The feature buttons at one side of the home page. It stacks the active ones from its top, closes them up to
 // `tightPitch` when they would not fit, shrinks only when that is not enough, and slides them in and out sideways.
-// Paired columns shrink together, so that the buttons of both sides stay one size.
+// Paired columns shrink together, so that the buttons of both sides stay one size. The strips that carry the buttons'
+// labels keep their size.
 class SideIconColumn : public Component {
  public:
   void SetRoom(float height);
