@@ -113,11 +113,11 @@ class FakeWindow {
 };
 
 // Painting only what changed must give the very picture that painting everything does, frame after frame, whether the
-// changes go into a kept picture that is copied to the window or straight into a window that keeps its own.
+// kept picture is copied to the window whole or, to a window that keeps its own, only where it was painted.
 class PartialPaintingTest : public DrawingTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
-  const bool inPlace = GetParam();
+  const bool windowKeepsPicture = GetParam();
   Make(R"(<Camera background="#202020"/>)", Scene::World());
   Make(R"(<Image sprite="probe/grey" at="-540 -960" size="1080 1400" color="#406080"/>)");
   Node& hill = Make(R"(<Image sprite="probe/grey" at="-540 -960" size="700 900" color="#804060"/>)");
@@ -162,8 +162,13 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     changes[step]();
     next.Build(Scene::Current());
     window.Bind();
+    if (!windowKeepsPicture) {
+      // As after a swap: what the window held is gone.
+      glClearColor(1, 0, 1, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     // With nothing on screen yet, the first picture waits for its pages; it goes straight to the window.
-    ASSERT_TRUE(renderer.Present(next, shown, size, false, inPlace)) << "step " << step;
+    ASSERT_TRUE(renderer.Present(next, shown, size, false, windowKeepsPicture)) << "step " << step;
     std::swap(next, shown);
     const std::vector<Pixel> presented = window.Read();
     ASSERT_FALSE(renderer.PaintedPixels().empty()) << "step " << step;
@@ -182,7 +187,7 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   EXPECT_EQ(renderer.BackdropQuads(), 0u) << "a change under the backdrop lets it go";
 }
 
-INSTANTIATE_TEST_SUITE_P(IntoAKeptPictureOrInPlace, PartialPaintingTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(CopiedWholeOrInParts, PartialPaintingTest, testing::Bool());
 
 // A window that shows parts of its picture is shown only what was painted.
 TEST_F(RendererTest, SaysWhichPixelsItPainted) {
@@ -203,6 +208,7 @@ TEST_F(RendererTest, SaysWhichPixelsItPainted) {
   };
   const std::vector<Rect> whole{Rect{{}, size}};
   EXPECT_EQ(present(), whole) << "the first picture is painted whole";
+  EXPECT_EQ(present(), whole) << "and the next, which makes the kept picture";
   EXPECT_EQ(present(), std::vector<Rect>{}) << "nothing changed";
 
   moving.SetPosition(moving.Position() + Vec2{20, 0});

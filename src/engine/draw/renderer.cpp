@@ -255,14 +255,15 @@ bool Renderer::ExpectPages(const DrawList& list, bool wait) {
   return true;
 }
 
-bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint, bool inPlace) {
+bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint,
+                       bool windowKeepsPicture) {
   // A frame whose pages are still being read waits for them, a little, and the window keeps the last picture meanwhile,
   // so that opening a page costs no long frame.
   textures_.SetScale(list.CanvasSize().x / Letterbox(list.CanvasSize(), windowSize).Size().x);
   textures_.BeginFrame();
   const auto now = std::chrono::steady_clock::now();
   // Until the window shows anything there is no picture to keep meanwhile, so the frame waits for its pages.
-  const bool isFirstPicture = shown.Batches().empty() && !kept_.Frame() && !inPlaceSize_;
+  const bool isFirstPicture = shown.Batches().empty() && !kept_.Frame();
   if (!ExpectPages(list, isFirstPicture)) {
     if (!waitingSince_) waitingSince_ = now;
     if (now - *waitingSince_ < kLongestWaitForPages) return false;
@@ -276,13 +277,12 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   if (isFirstPicture) {
     Draw(list, windowSize);
     paintedPixels_.push_back(wholeWindow);
-    if (inPlace) inPlaceSize_ = windowSize;
     return true;
   }
   GLint window = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
-  const bool isNew = inPlace ? std::exchange(inPlaceSize_, windowSize) != windowSize : kept_.Bind(windowSize);
-  const auto target = static_cast<GLuint>(inPlace ? window : kept_.Frame());
+  const bool isNew = kept_.Bind(windowSize);
+  const auto target = static_cast<GLuint>(kept_.Frame());
   const bool isPartial =
       !isNew && !repaint && list.CanvasSize() != Vec2{} && FindChangedAreas(list, shown, changedAreas_);
   // A change above the backdrop, even one of the batches, leaves it as it is.
@@ -312,11 +312,19 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
     if (stillBelow_ > backdropQuads_) PaintBackdrop(list, windowSize, stillBelow_, target);
     stillBelow_ = quadCount;
   }
-  if (inPlace) return true;
+  // A window that keeps its picture needs only what was painted; after a swap, a window's picture is undefined.
+  const auto width = static_cast<GLint>(windowSize.x), height = static_cast<GLint>(windowSize.y);
+  if (!windowKeepsPicture) paintedPixels_.assign(1, wholeWindow);
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.Frame());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
-  const auto width = static_cast<GLint>(windowSize.x), height = static_cast<GLint>(windowSize.y);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  for (const Rect& part : paintedPixels_) {
+    const GLint x = std::clamp(static_cast<GLint>(part.min.x), 0, width);
+    const GLint y = std::clamp(static_cast<GLint>(part.min.y), 0, height);
+    const GLint right = std::clamp(static_cast<GLint>(part.max.x), 0, width);
+    const GLint top = std::clamp(static_cast<GLint>(part.max.y), 0, height);
+    glBlitFramebuffer(x, y, right, top, x, y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, window);
   return true;
 }

@@ -33,9 +33,10 @@ class Renderer {
   void Draw(const DrawList& list, Vec2 windowSize);
   /// Into the bound frame buffer, the window's: paints again only where `list` differs from `shown`, the list that the
   /// last call presented, into a picture kept for the purpose, and copies that to the window. `repaint` paints all.
-  /// `inPlace` is for a window that keeps its picture from one call to the next: the changes are painted straight
-  /// into it, which spares the copy. False, having drawn nothing, while pages that the list needs are still being read.
-  bool Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint, bool inPlace = false);
+  /// Where `windowKeepsPicture`, the window holds the last call's picture still, so only what was painted is copied to
+  /// it; otherwise all is. False, having drawn nothing, while pages that the list needs are still being read.
+  bool Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint,
+               bool windowKeepsPicture = false);
   /// How many quads at the bottom of the list are painted once into a backdrop, from which each changed area starts:
   /// those below all that changes, once frames have changed one after the other for a while. 0 while none are.
   std::size_t BackdropQuads() const { return backdropQuads_; }
@@ -94,7 +95,6 @@ class Renderer {
   FrameTarget kept_;
   std::vector<Rect> changedAreas_;
   std::vector<Rect> paintedPixels_;
-  std::optional<Vec2> inPlaceSize_;  // Of the window painted in place, once it has been.
   // The quads below all that changed over the last frames, painted once: each changed area starts from a copy of it
   // and paints only the quads above.
   FrameTarget backdrop_;
