@@ -163,5 +163,29 @@ TEST_F(ArtBuilder, ABadDrawingIsAnErrorThatNamesItsFile) {
   }
 }
 
+// The game paints nothing that an opaque area covers, so every pixel of it and of the margin round it must be opaque.
+TEST_F(ArtBuilder, AnOpaqueAreaLiesWellInsideOpaquePixels) {
+  Draw("toys/shapes.svg", R"(
+      <symbol id='square' viewBox='0 0 200 100'><rect width='200' height='100' fill='#f00'/></symbol>
+      <symbol id='disc' viewBox='0 0 200 200'><circle cx='100' cy='100' r='100' fill='#f00'/></symbol>
+      <symbol id='ring' viewBox='0 0 200 200'>
+        <circle cx='100' cy='100' r='90' fill='none' stroke='#f00' stroke-width='20'/></symbol>
+      <symbol id='glass' viewBox='0 0 200 200'><rect width='200' height='200' fill='#f00' opacity='.9'/></symbol>
+      <symbol id='chip' viewBox='0 0 30 30'><rect width='30' height='30' fill='#f00'/></symbol>)");
+  Build();
+  const auto area = [&](const std::string& name) {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::sscanf(Entry(name).attribute("opaque").value(), "%d %d %d %d", &x, &y, &width, &height);
+    return PixelArea{x - Entry(name).attribute("x").as_int(), y - Entry(name).attribute("y").as_int(), width, height};
+  };
+  EXPECT_EQ(area("square"), (PixelArea{16, 16, 168, 68})) << "all but the margin";
+  const PixelArea disc = area("disc");
+  EXPECT_GT(disc.width * disc.height, 100 * 100) << "most of the disc's inscribed square";
+  for (int y = disc.y - 16; y < disc.y + disc.height + 16; y += 4) {
+    for (int x = disc.x - 16; x < disc.x + disc.width + 16; x += 4) ASSERT_EQ(PixelOf("disc", x, y)[3], 255) << x << " " << y;
+  }
+  for (const char* none : {"ring", "glass", "chip"}) EXPECT_FALSE(Entry(none).attribute("opaque")) << none;
+}
+
 }  // namespace
 }  // namespace qf::art

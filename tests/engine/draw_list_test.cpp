@@ -57,6 +57,53 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
   EXPECT_EQ(list_.Vertices().back().style.color[3], 255);
 }
 
+// Only a picture at full strength, without light added or a soft edge, hides what lies below it, and only where its
+// sprite is opaque.
+TEST_F(DrawListTest, WhatLetsNothingThroughCoversWhatIsBelow) {
+  const std::pair<const char*, std::optional<Rect>> cases[] = {
+      {R"(<Image color="#808080" size="100 50"/>)", Rect{{-50, -25}, {50, 25}}},
+      {R"(<Image sprite="probe/grey" size="100 50"/>)", Rect{{-40, -20}, {40, 20}}},
+      {R"(<Image sprite="probe/grey" size="100 50" flip="x"/>)", Rect{{-40, -20}, {40, 20}}},
+      {R"(<RectMask size="60 200"><Image sprite="probe/grey" size="100 50"/></RectMask>)", std::nullopt},
+      {R"(<RectMask size="90 200"><Image sprite="probe/grey" size="100 50"/></RectMask>)",
+       Rect{{-40, -20}, {40, 20}}},
+      {R"(<Image color="#808080" size="100 50" alpha="0.99"/>)", std::nullopt},
+      {R"(<CanvasGroup alpha="0.5"><Image color="#808080" size="100 50"/></CanvasGroup>)", std::nullopt},
+      {R"(<Image sprite="probe/quarters" size="100 50"/>)", std::nullopt},
+      {R"(<Text text="Quill" fontSize="60"/>)", std::nullopt},
+  };
+  for (const auto& [xml, cover] : cases) {
+    Node& node = Make(xml);
+    Build();
+    ASSERT_EQ(list_.Covers().size(), cover ? 1u : 0u) << xml;
+    if (cover) {
+      Rect bounds{list_.Covers()[0].corners[0], list_.Covers()[0].corners[0]};
+      for (const Vec2 corner : list_.Covers()[0].corners) bounds = Enclosing(bounds, corner);
+      EXPECT_EQ(bounds, *cover) << xml;
+    }
+    node.SetActive(false);
+  }
+  Node& turned = Make(R"(<Image color="#808080" size="100 50" rotation="30"/>)");
+  Build();
+  ASSERT_EQ(list_.Covers().size(), 1u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(list_.Covers()[0].corners[i], list_.Vertices()[i].position);
+  turned.SetActive(false);
+}
+
+TEST_F(DrawListTest, APageOverTheWholeScreenLeavesOutAllBelowIt) {
+  Make(R"(<Image color="#010000" size="10"/>)");
+  Make(R"(<Image sprite="probe/quarters" size="10" at="100 0"/>)");
+  Node& page = Make(R"(<Image color="#030000" anchor="stretch"/>)");
+  Make(R"(<Image color="#040000" size="10"/>)");
+  EXPECT_THAT(DrawnNumbers(), ElementsAre(3, 4));
+  ASSERT_EQ(list_.Covers().size(), 2u);
+  EXPECT_EQ(list_.Covers()[0].quad, 0);
+  EXPECT_EQ(list_.Batches().front().firstQuad, 0);
+
+  page.Get<Image>()->SetColor(Color::Rgb(0x030000, 0.9f));
+  EXPECT_THAT(DrawnNumbers(), ElementsAre(1, 255, 3, 4)) << "what shows through is kept";
+}
+
 TEST_F(DrawListTest, PicturesCoverTheRightRectangle) {
   const std::pair<const char*, Rect> cases[] = {
       {R"(<Image sprite="probe/grey"/>)", {{-50, -25}, {50, 25}}},

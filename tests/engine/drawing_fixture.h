@@ -18,7 +18,8 @@
 namespace qf {
 
 /// An engine with a 1080x1920 canvas and a small atlas of its own:
-/// probe/quarters is red, green over blue, clear; probe/frame is white with a red border; probe/grey is mid grey.
+/// probe/quarters is red, green over blue, clear; probe/frame is white with a red border; probe/grey is mid grey, and
+/// said to be opaque but for a margin of a tenth.
 class DrawingTest : public testing::Test {
  protected:
   DrawingTest() {
@@ -71,7 +72,8 @@ class DrawingTest : public testing::Test {
     std::ofstream(folder_ + "/atlases/probe.xml") << R"(<Atlas><Page file="probe-0.png">
       <Sprite name="probe/quarters" x="0" y="0" w="40" h="40" width="200" height="200"/>
       <Sprite name="probe/frame" x="40" y="0" w="40" h="40" width="160" height="160" slice="48 48 48 48"/>
-      <Sprite name="probe/grey" x="80" y="0" w="40" h="40" width="100" height="50" pivot="0 0"/>
+      <Sprite name="probe/grey" x="80" y="0" w="40" h="40" width="100" height="50" pivot="0 0"
+        opaque="84 4 32 32"/>
       </Page></Atlas>)";
   }
 

@@ -129,7 +129,10 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   Node& glow = Make(R"(<Image sprite="probe/grey" at="-100 -300" size="500" alpha="0.5"/>)");
   Make(R"(<Text at="0 -450" text="fen" fontSize="120" outline="#0000ff"/>)");
   Make(R"(<Image sprite="probe/quarters" at="100 -450" size="120"/>)");
+  Node& page = Make(R"(<Image color="#305030" anchor="stretch"><Text text="Page" fontSize="120"/></Image>)");
+  page.SetActive(false);
   const OffscreenContext context;
+  // The kept picture hides what opaque pictures cover; the whole painting, into a picture without depth, cannot.
   Renderer renderer, whole;
   const Vec2 size{540, 960};
   FakeWindow window(size);
@@ -156,11 +159,21 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   changes.emplace_back([&] { glow.SetActive(false); });  // Fewer quads, all above the backdrop.
   changes.emplace_back([&] { hill.Get<Image>()->SetColor(Color::Rgb(0x608040)); });  // In it.
   changes.emplace_back([&] { far.SetPosition({-300, -800}); });
+  // An opaque picture over part of one that moves, then a page over all while things move below it.
+  changes.emplace_back([&] { far.SetPosition({-380, 580}); });
+  changes.emplace_back([&] { moving.SetLocalRotation(45); });
+  changes.emplace_back([&] { page.SetActive(true); });
+  changes.emplace_back([&] {
+    moving.SetLocalRotation(60);
+    hill.Get<Image>()->SetColor(Color::Rgb(0x406080));
+  });
+  changes.emplace_back([&] { page.SetActive(false); });
 
   bool hadBackdrop = false;
   for (std::size_t step = 0; step < changes.size(); ++step) {
     changes[step]();
     next.Build(Scene::Current());
+    const bool changed = !(next == shown);
     window.Bind();
     if (!windowKeepsPicture) {
       // As after a swap: what the window held is gone.
@@ -171,7 +184,9 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     ASSERT_TRUE(renderer.Present(next, shown, size, false, windowKeepsPicture)) << "step " << step;
     std::swap(next, shown);
     const std::vector<Pixel> presented = window.Read();
-    ASSERT_FALSE(renderer.PaintedPixels().empty()) << "step " << step;
+    if (windowKeepsPicture) {
+      ASSERT_EQ(renderer.PaintedPixels().empty(), !changed) << "step " << step;
+    }
     hadBackdrop = hadBackdrop || renderer.BackdropQuads() > 0;
 
     Bitmap expected = whole.Capture(shown, size);

@@ -19,6 +19,9 @@ constexpr int kBorder = 2;  // Repeated edge pixels around a sprite, so that fil
 constexpr int kPageSide = 2048;
 constexpr int kPageSideStep = 128;
 constexpr int kLargeArea = 300'000;  // Pixels. Such a picture is alone on its page, and so loaded only when shown.
+// How far inside its opaque pixels an opaque area is said to end: a picture drawn small is sampled from a smaller copy
+// of its page, where each texel mixes this many of the page's.
+constexpr int kOpaqueMargin = 16;
 
 struct Page {
   struct Spot {
@@ -103,8 +106,8 @@ std::string DrawPage(const Page& page, const RenderCache& cache) {
 }
 
 // In the game's own page format.
-void WritePage(const std::string& png, const std::filesystem::path& file) {
-  const std::optional<Bitmap> drawn = Bitmap::FromPng(png);
+Bitmap WritePage(const std::string& png, const std::filesystem::path& file) {
+  std::optional<Bitmap> drawn = Bitmap::FromPng(png);
   if (!drawn) throw std::runtime_error("A drawn page cannot be read back for " + file.string());
   engine::Bitmap page{drawn->Width(), drawn->Height()};
   page.pixels.reserve(static_cast<size_t>(page.width) * page.height);
@@ -112,9 +115,10 @@ void WritePage(const std::string& png, const std::filesystem::path& file) {
     for (int x = 0; x < page.width; ++x) page.pixels.push_back(drawn->At(x, y));
   }
   WritePageFile(page, file.string());
+  return std::move(*drawn);
 }
 
-void Describe(const Page& page, pugi::xml_node element) {
+void Describe(const Page& page, const Bitmap& drawn, pugi::xml_node element) {
   for (size_t i = 0; i < page.sprites.size(); ++i) {
     const SpriteSource& sprite = *page.sprites[i];
     pugi::xml_node entry = element.append_child("Sprite");
@@ -127,10 +131,54 @@ void Describe(const Page& page, pugi::xml_node element) {
     entry.append_attribute("height") = fmt::format("{:g}", sprite.height).c_str();
     entry.append_attribute("slice") = sprite.slice.empty() ? "0 0 0 0" : sprite.slice.c_str();
     entry.append_attribute("pivot") = sprite.pivot.c_str();
+    if (const auto area = OpaqueArea(drawn, page.spots[i].x, page.spots[i].y, sprite.pixelWidth, sprite.pixelHeight)) {
+      entry.append_attribute("opaque") = fmt::format("{} {} {} {}", area->x, area->y, area->width, area->height).c_str();
+    }
   }
 }
 
 }  // namespace
+
+std::optional<PixelArea> OpaqueArea(const Bitmap& page, int x, int y, int width, int height) {
+  const auto isOpaque = [&](int left, int top, int right, int bottom) {
+    for (int row = top; row < bottom; ++row) {
+      for (int column = left; column < right; ++column) {
+        if (page.At(column, row)[3] != 255) return false;
+      }
+    }
+    return true;
+  };
+  struct Sides {
+    int left, top, right, bottom;
+  };
+  // Outwards, for as long as the row or column gained is opaque.
+  const auto grow = [&](Sides& sides, bool across, bool up) {
+    auto& [left, top, right, bottom] = sides;
+    for (bool grew = true; grew;) {
+      grew = false;
+      if (across && left > x && isOpaque(left - 1, top, left, bottom)) --left, grew = true;
+      if (across && right < x + width && isOpaque(right, top, right + 1, bottom)) ++right, grew = true;
+      if (up && top > y && isOpaque(left, top - 1, right, top)) --top, grew = true;
+      if (up && bottom < y + height && isOpaque(left, bottom, right, bottom + 1)) ++bottom, grew = true;
+    }
+  };
+  const int middleX = x + width / 2, middleY = y + height / 2;
+  if (width <= 2 * kOpaqueMargin || height <= 2 * kOpaqueMargin || !isOpaque(middleX, middleY, middleX + 1, middleY + 1)) {
+    return {};
+  }
+  // From the middle: both ways at once, across first, or up first; the largest wins.
+  std::optional<PixelArea> largest;
+  for (const auto& [across, up] : {std::pair{true, true}, {true, false}, {false, true}}) {
+    Sides sides{middleX, middleY, middleX + 1, middleY + 1};
+    grow(sides, across, up);
+    grow(sides, true, true);
+    const PixelArea area{sides.left + kOpaqueMargin, sides.top + kOpaqueMargin,
+                         sides.right - sides.left - 2 * kOpaqueMargin, sides.bottom - sides.top - 2 * kOpaqueMargin};
+    if (area.width <= 0 || area.height <= 0) continue;
+    if (!largest || area.width * area.height > largest->width * largest->height) largest = area;
+  }
+  return largest;
+}
 
 void WriteAtlas(const std::string& name, const std::vector<SpriteSource>& sprites, const RenderCache& cache,
                 const std::filesystem::path& out) {
@@ -140,10 +188,10 @@ void WriteAtlas(const std::string& name, const std::vector<SpriteSource>& sprite
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("Atlas");
   for (size_t i = 0; i < pages.size(); ++i) {
-    WritePage(DrawPage(pages[i], cache), out / pageFile(i));
+    const Bitmap drawn = WritePage(DrawPage(pages[i], cache), out / pageFile(i));
     pugi::xml_node element = root.append_child("Page");
     element.append_attribute("file") = pageFile(i).c_str();
-    Describe(pages[i], element);
+    Describe(pages[i], drawn, element);
   }
   for (size_t stale = pages.size(); std::filesystem::remove(out / pageFile(stale));) ++stale;
   // Pages were PNG files once, which a build folder may still hold.

@@ -1,16 +1,28 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "art/bitmap.h"
 #include "art/render_cache.h"
 #include "art/sprite_source.h"
 
 namespace qf::art {
 
+struct PixelArea {
+  int x, y, width, height;
+
+  bool operator==(const PixelArea&) const = default;
+};
+
+// A rectangle of the picture at (x, y) of that size on the page, inside which every pixel is opaque, and far enough
+// inside that the pixels beyond never bleed into it; as large as a simple search finds. None where too little is.
+std::optional<PixelArea> OpaqueArea(const Bitmap& page, int x, int y, int width, int height);
+
 // Packs the sprites into `<name>-N.page` pages, in the game's page format, and describes them in `<name>.xml`, both in
-// the folder `out`.
+// the folder `out`. Each sprite is given its opaque area, where it has one.
 void WriteAtlas(const std::string& name, const std::vector<SpriteSource>& sprites, const RenderCache& cache,
                 const std::filesystem::path& out);
 

@@ -8,6 +8,7 @@
 #include "engine/draw/drawable.h"
 #include "engine/draw/mask.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/rect_math.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/scene.h"
 
@@ -39,6 +40,7 @@ void Paint(const Drawable& drawable, Painter& painter) {
 void DrawList::Build(const Scene& scene) {
   vertices_.clear();
   batches_.clear();
+  covers_.clear();
   const Node& canvas = scene.Canvas();
   canvasSize_ = canvas.Size();
   const Rect screen{canvasSize_ * -0.5f, canvasSize_ * 0.5f};
@@ -49,6 +51,36 @@ void DrawList::Build(const Scene& scene) {
   DrawSorted(scene.World(), painter);
   painter.GetState() = {.clip = screen};
   DrawCanvas(canvas, painter);
+  DropHidden();
+}
+
+// A page over the whole screen leaves those below unseen, whatever moves on them.
+void DrawList::DropHidden() {
+  const Rect screen{canvasSize_ * -0.5f, canvasSize_ * 0.5f};
+  const auto hidesScreen = [&](const Cover& cover) {
+    // Each corner of the screen is on the inner side of each of the cover's edges, which a mirrored picture turns.
+    const auto& corners = cover.corners;
+    const float turn = Cross(corners[1] - corners[0], corners[3] - corners[0]) < 0 ? -1.f : 1.f;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+      for (const Vec2 corner : CornersOf(screen)) {
+        if (turn * Cross(to - from, corner - from) < 0) return false;
+      }
+    }
+    return true;
+  };
+  const auto top = std::find_if(covers_.rbegin(), covers_.rend(), hidesScreen);
+  if (top == covers_.rend() || top->quad == 0) return;
+  const int hidden = top->quad;
+  vertices_.erase(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(hidden) * 4);
+  std::erase_if(batches_, [&](const Batch& batch) { return batch.firstQuad + batch.quadCount <= hidden; });
+  for (Batch& batch : batches_) {
+    const int dropped = std::max(hidden - batch.firstQuad, 0);
+    batch.quadCount -= dropped;
+    batch.firstQuad += dropped - hidden;
+  }
+  covers_.erase(covers_.begin(), top.base() - 1);
+  for (Cover& cover : covers_) cover.quad -= hidden;
 }
 
 bool DrawList::operator==(const DrawList& other) const {

@@ -63,6 +63,13 @@ class DrawList {
     bool operator==(const Batch&) const = default;
   };
 
+  /// Where a quad hides all below it, for nothing shows through it there: a part of the quad, anticlockwise.
+  struct Cover {
+    int quad;
+    std::array<Vec2, 4> corners;
+  };
+
+  /// Leaves out all that lies under a picture hiding the whole canvas.
   void Build(const Scene& scene);
 
   /// True when both would paint the same picture.
@@ -72,6 +79,8 @@ class DrawList {
   Pixel Background() const { return background_; }
   std::span<const Vertex> Vertices() const { return vertices_; }
   std::span<const Batch> Batches() const { return batches_; }
+  /// In the order of their quads.
+  std::span<const Cover> Covers() const { return covers_; }
 
  private:
   friend class Painter;
@@ -86,11 +95,13 @@ class DrawList {
   void DrawCanvas(const Node& node, Painter& painter);
   void DrawSorted(const Node& root, Painter& painter);
   void Collect(const Node& node, bool isRoot);
+  void DropHidden();
 
   Vec2 canvasSize_;
   Pixel background_{};
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::vector<Cover> covers_;
   std::vector<Sorted> sorted_;
 };
 

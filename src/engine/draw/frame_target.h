@@ -8,7 +8,8 @@ namespace qf::inline engine {
 /// of a game drawn with none. The GL context that made it must be current when it goes.
 class FrameTarget {
  public:
-  FrameTarget() = default;
+  /// With depth, what the renderer knows to be hidden is not painted.
+  explicit FrameTarget(bool hasDepth = false) : hasDepth_(hasDepth) {}
   FrameTarget(const FrameTarget&) = delete;
   FrameTarget& operator=(const FrameTarget&) = delete;
   ~FrameTarget();
@@ -21,7 +22,8 @@ class FrameTarget {
   unsigned Frame() const { return frame_; }
 
  private:
-  unsigned frame_ = 0, surface_ = 0;
+  bool hasDepth_;
+  unsigned frame_ = 0, surface_ = 0, depth_ = 0;
   Vec2 size_;
 };
 

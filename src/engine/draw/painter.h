@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/material.h"
@@ -42,6 +43,10 @@ class Painter {
   void SetGlyphEdge(float edge);
   /// Nothing is painted outside this rectangle. Holds for `AddRect` only.
   void CropTo(const Rect& rect) { crop_ = rect; }
+  /// Until the next `Begin`: the picture lets nothing through within these texels of its page, or, without them,
+  /// anywhere (a flat colour). Where its quads are seen at full strength, they hide what lies below.
+  void MarkOpaque(const Rect& texels) { opaque_ = texels; }
+  void MarkOpaque() { opaque_ = kEverywhere; }
 
   /// `texels.min` belongs to the rectangle's lower left corner, and `texels.max` to its upper right.
   void AddRect(const Rect& rect, const Rect& texels);
@@ -49,6 +54,11 @@ class Painter {
 
  private:
   using Quad = std::array<DrawList::Vertex, 4>;
+
+  static constexpr Rect kEverywhere{{-1e30f, -1e30f}, {1e30f, 1e30f}};
+
+  /// The part of the quad through which nothing below shows, if there is one to tell.
+  std::optional<Corners> CoverOf(const Quad& quad, const Corners& texels) const;
 
   DrawList::Batch& BatchFor(const TexturePage* page, bool hasEffects, float area);
   void AddClipped(const Quad& quad);
@@ -61,6 +71,7 @@ class Painter {
   Rect bounds_;
   Rect crop_;
   bool crossesClip_ = false;
+  std::optional<Rect> opaque_;
 };
 
 }  // namespace qf::inline engine

@@ -109,6 +109,13 @@ Renderer::Renderer()
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
+  glGenVertexArrays(1, &coverArray_);
+  glGenBuffers(1, &coverBuffer_);
+  glBindVertexArray(coverArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -122,6 +129,9 @@ Renderer::Renderer()
 
 Renderer::~Renderer() {
   for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
+  if (coverProgram_) glDeleteProgram(coverProgram_->name);
+  glDeleteBuffers(1, &coverBuffer_);
+  glDeleteVertexArrays(1, &coverArray_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
@@ -144,6 +154,7 @@ void Renderer::Draw(const DrawList& list, Vec2 windowSize) {
 
   DrawBatches(list);
   glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
   EndFrame();
 }
 
@@ -178,10 +189,9 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize, unsigned target
   const Pixel background = list.Background();
   glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
   ExpectPages(list);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Upload(list.Vertices());
   const auto below = static_cast<int>(backdropQuads_);
+  UploadCovers(list, backdropQuads_, list.Vertices().size() / 4);
   for (const Rect& area : changedAreas_) {
     const Vec2 low = view.min + Vec2{(area.min.x + list.CanvasSize().x / 2) * scale.x,
                                      (area.min.y + list.CanvasSize().y / 2) * scale.y};
@@ -202,12 +212,17 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize, unsigned target
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, width, height);
     if (below == 0) glClear(GL_COLOR_BUFFER_BIT);
+    ClearDepth();
+    DrawCovers(list.CanvasSize());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const DrawList::Batch& batch : list.Batches()) {
       const int first = std::max(batch.firstQuad, below), end = batch.firstQuad + batch.quadCount;
       if (first < end) DrawRuns(list, batch, first, end, area);
     }
   }
   glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
   EndFrame();
 }
 
@@ -220,15 +235,19 @@ void Renderer::PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t 
   glScissor(view.min.x, view.min.y, view.Size().x, view.Size().y);
   glEnable(GL_SCISSOR_TEST);
   Clear(list.Background());
+  Upload(list.Vertices());
+  UploadCovers(list, 0, quads);
+  ClearDepth();
+  DrawCovers(list.CanvasSize());
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  Upload(list.Vertices());
   const auto end = static_cast<int>(quads);
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.firstQuad >= end) break;
     DrawQuads(batch, list.CanvasSize(), batch.firstQuad, std::min(batch.quadCount, end - batch.firstQuad));
   }
   glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
   backdropQuads_ = quads;
   glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
@@ -330,10 +349,54 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
 }
 
 void Renderer::DrawBatches(const DrawList& list) {
+  Upload(list.Vertices());
+  UploadCovers(list, 0, list.Vertices().size() / 4);
+  ClearDepth();
+  DrawCovers(list.CanvasSize());
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  Upload(list.Vertices());
   for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, list.CanvasSize());
+}
+
+void Renderer::UploadCovers(const DrawList& list, std::size_t firstQuad, std::size_t endQuad) {
+  coverPoints_.clear();
+  for (const DrawList::Cover& cover : list.Covers()) {
+    const auto quad = static_cast<std::size_t>(cover.quad);
+    if (quad < firstQuad || quad >= endQuad) continue;
+    // Half a step behind its own quad, which it must not hide, and half before the one below.
+    const float depth = 1 - 2 * (static_cast<float>(quad) + 0.5f) * depthStep_;
+    for (const Vec2 corner : cover.corners) coverPoints_.push_back({corner.x, corner.y, depth});
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coverPoints_.size() * sizeof(Vec3)), coverPoints_.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+}
+
+void Renderer::ClearDepth() {
+  glDepthMask(GL_TRUE);
+  glClearDepthf(1);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::DrawCovers(Vec2 canvasSize) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  if (!coverPoints_.empty()) {
+    if (!coverProgram_) coverProgram_ = LinkCovers();
+    glUseProgram(coverProgram_->name);
+    glUniform2f(coverProgram_->canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
+    glDisable(GL_BLEND);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(coverArray_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(coverPoints_.size() / 4 * kQuadIndices.size()), GL_UNSIGNED_INT,
+                   nullptr);
+    glBindVertexArray(vertexArray_);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+  // What follows is tested against the covers and leaves them as they are.
+  glDepthMask(GL_FALSE);
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {
@@ -398,10 +461,26 @@ Renderer::Program Renderer::Link(const Variant& variant) const {
           .maskUvs = find("uMaskUvs"),
           .maskCutOut = find("uMaskCutOut"),
           .fontSheetAspect = find("uFontSheetAspect"),
-          .slot = find("uSlot")};
+          .slot = find("uSlot"),
+          .depthStep = find("uDepthStep")};
+}
+
+Renderer::CoverProgram Renderer::LinkCovers() const {
+  const std::string head = "#version 300 es\n";
+  const GLuint name = glCreateProgram();
+  const GLuint vertex = AttachShader(name, GL_VERTEX_SHADER, head + ReadShader("shaders/cover.vert"));
+  const GLuint fragment = AttachShader(name, GL_FRAGMENT_SHADER, head + ReadShader("shaders/cover.frag"));
+  glLinkProgram(name);
+  glDetachShader(name, vertex);
+  glDetachShader(name, fragment);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(name, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("The cover shaders do not link");
+  return {.name = name, .canvasToClip = glGetUniformLocation(name, "uCanvasToClip")};
 }
 
 void Renderer::Upload(std::span<const Vertex> vertices) {
+  depthStep_ = 1 / static_cast<float>(vertices.size() / 4 + 1);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
@@ -464,6 +543,7 @@ void Renderer::DrawRun(const DrawList::Batch& batch, Vec2 canvasSize, std::uint8
   glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   // A quad of the run that samples no page matches no slot.
   glUniform1f(program.slot, samples ? static_cast<float>(slot) : -1.f);
+  glUniform1f(program.depthStep, depthStep_);
   glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
   SetMasking(program, batch.masking);
   glDrawElements(GL_TRIANGLES, quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
@@ -483,6 +563,7 @@ void Renderer::DrawQuads(const DrawList::Batch& batch, Vec2 canvasSize, int firs
   // unused gets its first page, not whatever was drawn before, or else the code compiled would depend on history.
   for (int i = batch.pageCount; i < SamplerCount(batch); ++i) textures_.Bind(*batch.pages[0], i);
   glUniform1f(program.slot, 0);
+  glUniform1f(program.depthStep, depthStep_);
   glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
   SetMasking(program, batch.masking);

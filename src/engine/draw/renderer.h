@@ -54,7 +54,12 @@ class Renderer {
   struct Program {
     unsigned name;
     int canvasToClip, pageSizes, softRect, softness, canvasToMask, maskStops, maskUvs, maskCutOut, fontSheetAspect,
-        slot;
+        slot, depthStep;
+  };
+  /// Writes the depth of the list's covers.
+  struct CoverProgram {
+    unsigned name;
+    int canvasToClip;
   };
   /// The values of the shader's switches: TEXTURES, EFFECTS and MASKED.
   using Variant = std::tuple<int, bool, int>;
@@ -62,11 +67,18 @@ class Renderer {
   /// With `samplers` in place of the batch's own count, where given.
   const Program& ProgramFor(const DrawList::Batch& batch, std::optional<int> samplers = std::nullopt);
   Program Link(const Variant& variant) const;
+  CoverProgram LinkCovers() const;
   void Upload(std::span<const DrawList::Vertex> vertices);
   /// Starts reading the pages that the list needs and that are not on the card yet, all at once. True when all can be
   /// bound without waiting; `wait` waits until they can.
   bool ExpectPages(const DrawList& list, bool wait = false);
   void DrawBatches(const DrawList& list);
+  /// The covers of the quads from `firstQuad` up to `endQuad`, for `DrawCovers`.
+  void UploadCovers(const DrawList& list, std::size_t firstQuad, std::size_t endQuad);
+  /// Within the scissor.
+  void ClearDepth();
+  /// Writes the depth of the uploaded covers and leaves the depth test on, so that what they hide is not painted.
+  void DrawCovers(Vec2 canvasSize);
   void DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize);
   /// Some of the batch's quads, the first given from the list's start.
   void DrawQuads(const DrawList::Batch& batch, Vec2 canvasSize, int firstQuad, int quadCount);
@@ -92,12 +104,16 @@ class Renderer {
   TextureCache textures_;
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::size_t indexedQuads_ = 0;
-  FrameTarget kept_;
+  std::optional<CoverProgram> coverProgram_;
+  unsigned coverArray_ = 0, coverBuffer_ = 0;
+  std::vector<Vec3> coverPoints_;
+  float depthStep_ = 1;
+  FrameTarget kept_{true};
   std::vector<Rect> changedAreas_;
   std::vector<Rect> paintedPixels_;
   // The quads below all that changed over the last frames, painted once: each changed area starts from a copy of it
   // and paints only the quads above.
-  FrameTarget backdrop_;
+  FrameTarget backdrop_{true};
   std::size_t backdropQuads_ = 0;  // 0 while there is none.
   // Over the frames that have changed one after the other: how many, and how many quads stayed as they were below
   // every change.

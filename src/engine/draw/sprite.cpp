@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/draw/rect_math.h"
 #include "engine/scene/attributes.h"
 
 namespace qf::inline engine {
@@ -44,6 +45,11 @@ class Atlas {
     std::sscanf(element.attribute("slice").value(), "%f %f %f %f", &frame.sliceLow.x, &frame.sliceHigh.y,
                 &frame.sliceHigh.x, &frame.sliceLow.y);
     std::sscanf(element.attribute("pivot").value(), "%f %f", &frame.pivot.x, &frame.pivot.y);
+    Vec2 corner, size;
+    if (std::sscanf(element.attribute("opaque").value(), "%f %f %f %f", &corner.x, &corner.y, &size.x, &size.y) == 4 &&
+        size.x > 0 && size.y > 0) {
+      frame.opaqueTexels = Intersection({corner, corner + size}, frame.texels);
+    }
     if (frame.size.x > 0 && frame.size.y > 0) frames_.emplace(frame.name, frame);
   }
 

@@ -25,6 +25,7 @@ struct SpriteFrame {
   Vec2 size;    // Design units, like the slices.
   Vec2 sliceLow, sliceHigh;
   Vec2 pivot{0.5f, 0.5f};
+  Rect opaqueTexels;  // On the page, y down: nothing shows through there. Empty where no such part is known.
 
   bool IsSliced() const { return sliceLow != Vec2{} || sliceHigh != Vec2{}; }
   /// The texel at a point given from (0, 0), the picture's lower left corner, to (1, 1).

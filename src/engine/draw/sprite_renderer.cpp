@@ -40,7 +40,9 @@ void SpriteRenderer::SetMesh(std::vector<SpriteQuad> mesh) {
 void SpriteRenderer::Draw(Painter& painter) const {
   if (!picture_.sprite) return;
   const Rect bounds = LocalBounds();
-  if (!painter.Begin(picture_.sprite.Frame()->page, GetColor(), GetMaterial(), bounds)) return;
+  const SpriteFrame& frame = *picture_.sprite.Frame();
+  if (!painter.Begin(frame.page, GetColor(), GetMaterial(), bounds)) return;
+  if (!IsEmpty(frame.opaqueTexels)) painter.MarkOpaque(frame.opaqueTexels);
   if (mesh_.empty()) return picture_.Paint(painter, bounds);
   for (const SpriteQuad& quad : mesh_) {
     Painter::Corners texels;
