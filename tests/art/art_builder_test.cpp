@@ -172,6 +172,7 @@ TEST_F(ArtBuilder, AnOpaqueAreaLiesWellInsideOpaquePixels) {
         <circle cx='100' cy='100' r='90' fill='none' stroke='#f00' stroke-width='20'/></symbol>
       <symbol id='glass' viewBox='0 0 200 200'><rect width='200' height='200' fill='#f00' opacity='.9'/></symbol>
       <symbol id='chip' viewBox='0 0 30 30'><rect width='30' height='30' fill='#f00'/></symbol>)");
+  Draw("toys/backdrop.svg", "<symbol id='backdrop' viewBox='0 0 600 600'><rect width='600' height='600' fill='#f00'/></symbol>");
   Build();
   const auto area = [&](const std::string& name) {
     int x = 0, y = 0, width = 0, height = 0;
@@ -179,6 +180,7 @@ TEST_F(ArtBuilder, AnOpaqueAreaLiesWellInsideOpaquePixels) {
     return PixelArea{x - Entry(name).attribute("x").as_int(), y - Entry(name).attribute("y").as_int(), width, height};
   };
   EXPECT_EQ(area("square"), (PixelArea{16, 16, 168, 68})) << "all but the margin";
+  EXPECT_EQ(area("backdrop"), (PixelArea{0, 0, 600, 600})) << "alone on its page, nothing bleeds in";
   const PixelArea disc = area("disc");
   EXPECT_GT(disc.width * disc.height, 100 * 100) << "most of the disc's inscribed square";
   for (int y = disc.y - 16; y < disc.y + disc.height + 16; y += 4) {

@@ -131,7 +131,9 @@ void Describe(const Page& page, const Bitmap& drawn, pugi::xml_node element) {
     entry.append_attribute("height") = fmt::format("{:g}", sprite.height).c_str();
     entry.append_attribute("slice") = sprite.slice.empty() ? "0 0 0 0" : sprite.slice.c_str();
     entry.append_attribute("pivot") = sprite.pivot.c_str();
-    if (const auto area = OpaqueArea(drawn, page.spots[i].x, page.spots[i].y, sprite.pixelWidth, sprite.pixelHeight)) {
+    const bool isAlone = page.sprites.size() == 1;
+    if (const auto area =
+            OpaqueArea(drawn, page.spots[i].x, page.spots[i].y, sprite.pixelWidth, sprite.pixelHeight, isAlone)) {
       entry.append_attribute("opaque") = fmt::format("{} {} {} {}", area->x, area->y, area->width, area->height).c_str();
     }
   }
@@ -139,7 +141,7 @@ void Describe(const Page& page, const Bitmap& drawn, pugi::xml_node element) {
 
 }  // namespace
 
-std::optional<PixelArea> OpaqueArea(const Bitmap& page, int x, int y, int width, int height) {
+std::optional<PixelArea> OpaqueArea(const Bitmap& page, int x, int y, int width, int height, bool isAlone) {
   const auto isOpaque = [&](int left, int top, int right, int bottom) {
     for (int row = top; row < bottom; ++row) {
       for (int column = left; column < right; ++column) {
@@ -172,8 +174,12 @@ std::optional<PixelArea> OpaqueArea(const Bitmap& page, int x, int y, int width,
     Sides sides{middleX, middleY, middleX + 1, middleY + 1};
     grow(sides, across, up);
     grow(sides, true, true);
-    const PixelArea area{sides.left + kOpaqueMargin, sides.top + kOpaqueMargin,
-                         sides.right - sides.left - 2 * kOpaqueMargin, sides.bottom - sides.top - 2 * kOpaqueMargin};
+    // Alone on its page, the picture's own edge is the page's, past which filtering repeats the edge.
+    const auto margin = [&](int side, int edge) { return isAlone && side == edge ? 0 : kOpaqueMargin; };
+    const int left = sides.left + margin(sides.left, x), top = sides.top + margin(sides.top, y);
+    const int right = sides.right - margin(sides.right, x + width);
+    const int bottom = sides.bottom - margin(sides.bottom, y + height);
+    const PixelArea area{left, top, right - left, bottom - top};
     if (area.width <= 0 || area.height <= 0) continue;
     if (!largest || area.width * area.height > largest->width * largest->height) largest = area;
   }

@@ -8,7 +8,7 @@ FrameTarget::~FrameTarget() { Release(); }
 
 void FrameTarget::Release() {
   glDeleteFramebuffers(1, &frame_);
-  glDeleteRenderbuffers(1, &surface_);
+  glDeleteTextures(1, &surface_);
   glDeleteRenderbuffers(1, &depth_);
   frame_ = surface_ = depth_ = 0;
 }
@@ -18,9 +18,11 @@ bool FrameTarget::Bind(Vec2 size) {
   const auto width = static_cast<GLsizei>(size.x), height = static_cast<GLsizei>(size.y);
   if (isNew) {
     Release();
-    glGenRenderbuffers(1, &surface_);
-    glBindRenderbuffer(GL_RENDERBUFFER, surface_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenTextures(1, &surface_);
+    glBindTexture(GL_TEXTURE_2D, surface_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     if (hasDepth_) {
       glGenRenderbuffers(1, &depth_);
       glBindRenderbuffer(GL_RENDERBUFFER, depth_);
@@ -31,7 +33,7 @@ bool FrameTarget::Bind(Vec2 size) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, frame_);
   if (isNew) {
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface_, 0);
     if (depth_) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   }
   return isNew;

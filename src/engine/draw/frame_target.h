@@ -20,6 +20,8 @@ class FrameTarget {
   void Release();
   /// The GL frame buffer, or 0 before the first `Bind`.
   unsigned Frame() const { return frame_; }
+  /// The picture, as a texture to copy from.
+  unsigned Texture() const { return surface_; }
 
  private:
   bool hasDepth_;

@@ -5,6 +5,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -130,6 +132,7 @@ Renderer::Renderer()
 Renderer::~Renderer() {
   for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
   if (coverProgram_) glDeleteProgram(coverProgram_->name);
+  if (copyProgram_) glDeleteProgram(copyProgram_->name);
   glDeleteBuffers(1, &coverBuffer_);
   glDeleteVertexArrays(1, &coverArray_);
   glDeleteBuffers(1, &indexBuffer_);
@@ -181,7 +184,7 @@ void Renderer::LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now) 
   }
 }
 
-void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize, unsigned target) {
+void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
   // Canvas units about the middle, y up, to the window's pixels.
   const Rect view = Letterbox(list.CanvasSize(), windowSize);
   const Vec2 scale = Quotient(view.Size(), list.CanvasSize());
@@ -191,28 +194,27 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize, unsigned target
   ExpectPages(list);
   Upload(list.Vertices());
   const auto below = static_cast<int>(backdropQuads_);
-  UploadCovers(list, backdropQuads_, list.Vertices().size() / 4);
+  const std::size_t firstPainted = paintedPixels_.size();
   for (const Rect& area : changedAreas_) {
     const Vec2 low = view.min + Vec2{(area.min.x + list.CanvasSize().x / 2) * scale.x,
                                      (area.min.y + list.CanvasSize().y / 2) * scale.y};
     const Vec2 high = view.min + Vec2{(area.max.x + list.CanvasSize().x / 2) * scale.x,
                                       (area.max.y + list.CanvasSize().y / 2) * scale.y};
-    const int x = static_cast<int>(std::floor(low.x)), y = static_cast<int>(std::floor(low.y));
-    const int width = static_cast<int>(std::ceil(high.x)) - x, height = static_cast<int>(std::ceil(high.y)) - y;
-    paintedPixels_.push_back({{static_cast<float>(x), static_cast<float>(y)},
-                              {static_cast<float>(x + width), static_cast<float>(y + height)}});
-    if (below > 0) {
-      // Without a scissor, GL may copy the pixels as they are rather than draw them.
-      glDisable(GL_SCISSOR_TEST);
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, backdrop_.Frame());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-      glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      glBindFramebuffer(GL_FRAMEBUFFER, target);
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, width, height);
+    paintedPixels_.push_back({{std::floor(low.x), std::floor(low.y)}, {std::ceil(high.x), std::ceil(high.y)}});
+  }
+  const std::span<const Rect> pixels = std::span(paintedPixels_).subspan(firstPainted);
+  if (below > 0) {
+    CopyPixels(backdrop_.Texture(), pixels, windowSize);
+    glViewport(view.min.x, view.min.y, view.Size().x, view.Size().y);
+  }
+  glEnable(GL_SCISSOR_TEST);
+  for (std::size_t i = 0; i < changedAreas_.size(); ++i) {
+    const Rect& area = changedAreas_[i];
+    const Rect& pixel = pixels[i];
+    glScissor(pixel.min.x, pixel.min.y, pixel.Size().x, pixel.Size().y);
     if (below == 0) glClear(GL_COLOR_BUFFER_BIT);
     ClearDepth();
+    UploadCovers(list, backdropQuads_, list.Vertices().size() / 4, area);
     DrawCovers(list.CanvasSize());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -224,6 +226,34 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize, unsigned target
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   EndFrame();
+}
+
+void Renderer::CopyPixels(unsigned picture, std::span<const Rect> parts, Vec2 windowSize) {
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glViewport(0, 0, static_cast<GLsizei>(windowSize.x), static_cast<GLsizei>(windowSize.y));
+  coverPoints_.clear();
+  for (const Rect& part : parts) {
+    const Rect inside = Intersection(part, {{}, windowSize});
+    if (IsEmpty(inside)) continue;
+    for (const Vec2 corner : CornersOf(inside)) coverPoints_.push_back({corner.x, corner.y, 0});
+  }
+  if (coverPoints_.empty()) return;
+  IndexQuads(coverPoints_.size() / 4);
+  if (!copyProgram_) copyProgram_ = LinkCopy();
+  glUseProgram(copyProgram_->name);
+  glUniform2f(copyProgram_->canvasToClip, 2 / windowSize.x, 2 / windowSize.y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glBindVertexArray(coverArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coverPoints_.size() * sizeof(Vec3)), coverPoints_.data(),
+               GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(coverPoints_.size() / 4 * kQuadIndices.size()), GL_UNSIGNED_INT,
+                 nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindVertexArray(vertexArray_);
 }
 
 void Renderer::PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t quads, unsigned target) {
@@ -315,7 +345,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   } else {
     // With a backdrop, a change that covers most of the screen paints it all from there.
     if (!isPartial) changedAreas_.assign(1, {list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f});
-    if (!changedAreas_.empty()) PaintAreas(list, windowSize, target);
+    if (!changedAreas_.empty()) PaintAreas(list, windowSize);
   }
 
   // The quads below every change of frames that change one after the other go into a backdrop, looked at again over
@@ -331,20 +361,28 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
     if (stillBelow_ > backdropQuads_) PaintBackdrop(list, windowSize, stillBelow_, target);
     stillBelow_ = quadCount;
   }
+  if (std::getenv("QF_STATS")) {  // STATS
+    static int frames = 0; static double painted = 0, over = 0; static auto since = now;  // STATS
+    const double whole = windowSize.x * windowSize.y;  // STATS
+    for (const Rect& p : paintedPixels_) painted += p.Size().x * p.Size().y / whole;  // STATS
+    const Rect view = Letterbox(list.CanvasSize(), windowSize);  // STATS
+    const float sc = view.Size().x / list.CanvasSize().x;  // STATS
+    for (std::size_t q = backdropQuads_; q < quadCount; ++q) {  // STATS
+      Rect b{list.Vertices()[q * 4].position, list.Vertices()[q * 4].position};  // STATS
+      for (int c = 1; c < 4; ++c) b = Enclosing(b, list.Vertices()[q * 4 + c].position);  // STATS
+      const Rect px{view.min + (b.min + list.CanvasSize() * 0.5f) * sc, view.min + (b.max + list.CanvasSize() * 0.5f) * sc};  // STATS
+      for (const Rect& p : paintedPixels_) { const Rect i = Intersection(px, p); if (!IsEmpty(i)) over += i.Size().x * i.Size().y / whole; }  // STATS
+    }  // STATS
+    ++frames;  // STATS
+    if (now - since > std::chrono::seconds(2)) {  // STATS
+      std::fprintf(stderr, "STATS frames %d painted %.3f overdraw %.3f backdrop %zu of %zu areas %zu covers %zu\n", frames, painted / frames, over / frames, backdropQuads_, quadCount, paintedPixels_.size(), list.Covers().size());  // STATS
+      frames = 0; painted = over = 0; since = now;  // STATS
+    }  // STATS
+  }  // STATS
   // A window that keeps its picture needs only what was painted; after a swap, a window's picture is undefined.
-  const auto width = static_cast<GLint>(windowSize.x), height = static_cast<GLint>(windowSize.y);
   if (!windowKeepsPicture) paintedPixels_.assign(1, wholeWindow);
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.Frame());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
-  for (const Rect& part : paintedPixels_) {
-    const GLint x = std::clamp(static_cast<GLint>(part.min.x), 0, width);
-    const GLint y = std::clamp(static_cast<GLint>(part.min.y), 0, height);
-    const GLint right = std::clamp(static_cast<GLint>(part.max.x), 0, width);
-    const GLint top = std::clamp(static_cast<GLint>(part.max.y), 0, height);
-    glBlitFramebuffer(x, y, right, top, x, y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
   glBindFramebuffer(GL_FRAMEBUFFER, window);
+  CopyPixels(kept_.Texture(), paintedPixels_, windowSize);
   return true;
 }
 
@@ -358,11 +396,17 @@ void Renderer::DrawBatches(const DrawList& list) {
   for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, list.CanvasSize());
 }
 
-void Renderer::UploadCovers(const DrawList& list, std::size_t firstQuad, std::size_t endQuad) {
+void Renderer::UploadCovers(const DrawList& list, std::size_t firstQuad, std::size_t endQuad,
+                            std::optional<Rect> area) {
   coverPoints_.clear();
   for (const DrawList::Cover& cover : list.Covers()) {
     const auto quad = static_cast<std::size_t>(cover.quad);
     if (quad < firstQuad || quad >= endQuad) continue;
+    if (area) {
+      Rect bounds{cover.corners[0], cover.corners[0]};
+      for (const Vec2 corner : cover.corners) bounds = Enclosing(bounds, corner);
+      if (!bounds.Overlaps(*area)) continue;
+    }
     // Half a step behind its own quad, which it must not hide, and half before the one below.
     const float depth = 1 - 2 * (static_cast<float>(quad) + 0.5f) * depthStep_;
     for (const Vec2 corner : cover.corners) coverPoints_.push_back({corner.x, corner.y, depth});
@@ -465,18 +509,27 @@ Renderer::Program Renderer::Link(const Variant& variant) const {
           .depthStep = find("uDepthStep")};
 }
 
-Renderer::CoverProgram Renderer::LinkCovers() const {
+Renderer::CoverProgram Renderer::LinkCovers() const { return LinkPlain("shaders/cover", "uCanvasToClip"); }
+
+Renderer::CoverProgram Renderer::LinkCopy() const {
+  CoverProgram program = LinkPlain("shaders/copy", "uPixelsToClip");
+  glUseProgram(program.name);
+  glUniform1i(glGetUniformLocation(program.name, "uPicture"), 0);
+  return program;
+}
+
+Renderer::CoverProgram Renderer::LinkPlain(const std::string& shaders, const char* toClip) const {
   const std::string head = "#version 300 es\n";
   const GLuint name = glCreateProgram();
-  const GLuint vertex = AttachShader(name, GL_VERTEX_SHADER, head + ReadShader("shaders/cover.vert"));
-  const GLuint fragment = AttachShader(name, GL_FRAGMENT_SHADER, head + ReadShader("shaders/cover.frag"));
+  const GLuint vertex = AttachShader(name, GL_VERTEX_SHADER, head + ReadShader(shaders + ".vert"));
+  const GLuint fragment = AttachShader(name, GL_FRAGMENT_SHADER, head + ReadShader(shaders + ".frag"));
   glLinkProgram(name);
   glDetachShader(name, vertex);
   glDetachShader(name, fragment);
   GLint linked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);
-  if (!linked) throw std::runtime_error("The cover shaders do not link");
-  return {.name = name, .canvasToClip = glGetUniformLocation(name, "uCanvasToClip")};
+  if (!linked) throw std::runtime_error("The shaders " + shaders + " do not link");
+  return {.name = name, .canvasToClip = glGetUniformLocation(name, toClip)};
 }
 
 void Renderer::Upload(std::span<const Vertex> vertices) {
@@ -484,9 +537,12 @@ void Renderer::Upload(std::span<const Vertex> vertices) {
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-  if (vertices.size() / 4 <= indexedQuads_) return;
+  IndexQuads(vertices.size() / 4);
+}
 
-  indexedQuads_ = std::bit_ceil(vertices.size() / 4);
+void Renderer::IndexQuads(std::size_t quads) {
+  if (quads <= indexedQuads_) return;
+  indexedQuads_ = std::bit_ceil(quads);
   std::vector<GLuint> indices;
   for (GLuint quad = 0; quad < indexedQuads_; ++quad) {
     for (const GLuint corner : kQuadIndices) indices.push_back(quad * 4 + corner);

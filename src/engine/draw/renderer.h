@@ -56,7 +56,7 @@ class Renderer {
     int canvasToClip, pageSizes, softRect, softness, canvasToMask, maskStops, maskUvs, maskCutOut, fontSheetAspect,
         slot, depthStep;
   };
-  /// Writes the depth of the list's covers.
+  /// Writes the depth of the list's covers, or copies pixels.
   struct CoverProgram {
     unsigned name;
     int canvasToClip;
@@ -68,13 +68,22 @@ class Renderer {
   const Program& ProgramFor(const DrawList::Batch& batch, std::optional<int> samplers = std::nullopt);
   Program Link(const Variant& variant) const;
   CoverProgram LinkCovers() const;
+  CoverProgram LinkCopy() const;
+  /// Of the two shaders with that path before ".vert" and ".frag", whose one uniform maps points to clip space.
+  CoverProgram LinkPlain(const std::string& shaders, const char* toClip) const;
   void Upload(std::span<const DrawList::Vertex> vertices);
+  /// Makes the indices of at least that many quads.
+  void IndexQuads(std::size_t quads);
+  /// Into the bound frame buffer, to the same places as they are in `picture`, a texture of the window's size: by
+  /// drawing, for software GL copies by mapping both pictures, which waits for all painting queued so far.
+  void CopyPixels(unsigned picture, std::span<const Rect> parts, Vec2 windowSize);
   /// Starts reading the pages that the list needs and that are not on the card yet, all at once. True when all can be
   /// bound without waiting; `wait` waits until they can.
   bool ExpectPages(const DrawList& list, bool wait = false);
   void DrawBatches(const DrawList& list);
-  /// The covers of the quads from `firstQuad` up to `endQuad`, for `DrawCovers`.
-  void UploadCovers(const DrawList& list, std::size_t firstQuad, std::size_t endQuad);
+  /// The covers of the quads from `firstQuad` up to `endQuad`, and where given, that reach the area, for `DrawCovers`.
+  void UploadCovers(const DrawList& list, std::size_t firstQuad, std::size_t endQuad,
+                    std::optional<Rect> area = std::nullopt);
   /// Within the scissor.
   void ClearDepth();
   /// Writes the depth of the uploaded covers and leaves the depth test on, so that what they hide is not painted.
@@ -86,8 +95,8 @@ class Renderer {
   /// with the variant of one sampler: software GL samples every sampler of a variant for every pixel.
   void DrawRuns(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int endQuad, const Rect& area);
   void DrawRun(const DrawList::Batch& batch, Vec2 canvasSize, std::uint8_t slot, int firstQuad, int quadCount);
-  /// Paints `changedAreas_` into the bound frame buffer, `target`, each from the backdrop where there is one.
-  void PaintAreas(const DrawList& list, Vec2 windowSize, unsigned target);
+  /// Paints `changedAreas_` into the bound frame buffer, each from the backdrop where there is one.
+  void PaintAreas(const DrawList& list, Vec2 windowSize);
   /// Paints the list's first quads into the backdrop, then binds `target` again.
   void PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t quads, unsigned target);
   void DropBackdrop();
@@ -104,7 +113,7 @@ class Renderer {
   TextureCache textures_;
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::size_t indexedQuads_ = 0;
-  std::optional<CoverProgram> coverProgram_;
+  std::optional<CoverProgram> coverProgram_, copyProgram_;
   unsigned coverArray_ = 0, coverBuffer_ = 0;
   std::vector<Vec3> coverPoints_;
   float depthStep_ = 1;
