@@ -156,6 +156,14 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   };
   // Turning without a pause, over ground that stays: the ground goes into a backdrop.
   for (int turn = 1; turn <= 40; ++turn) changes.emplace_back([&, turn] { glow.SetLocalRotation(20.f + turn * 3); });
+  // A small picture below it moves too: the backdrop stays, painted from nothing where it moved.
+  for (int turn = 41; turn <= 60; ++turn) {
+    changes.emplace_back([&, turn] {
+      glow.SetLocalRotation(20.f + turn * 3);
+      far.SetPosition(far.Position() + Vec2{7, 5});
+    });
+  }
+  const std::size_t lastSmallChange = changes.size() - 1;
   changes.emplace_back([&] { glow.SetActive(false); });  // Fewer quads, all above the backdrop.
   changes.emplace_back([&] { hill.Get<Image>()->SetColor(Color::Rgb(0x608040)); });  // In it.
   changes.emplace_back([&] { far.SetPosition({-300, -800}); });
@@ -170,6 +178,7 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   changes.emplace_back([&] { page.SetActive(false); });
 
   bool hadBackdrop = false;
+  std::size_t backdropAfterSmallChanges = 0;
   for (std::size_t step = 0; step < changes.size(); ++step) {
     changes[step]();
     next.Build(Scene::Current());
@@ -188,6 +197,7 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
       ASSERT_EQ(renderer.PaintedPixels().empty(), !changed) << "step " << step;
     }
     hadBackdrop = hadBackdrop || renderer.BackdropQuads() > 0;
+    if (step == lastSmallChange) backdropAfterSmallChanges = renderer.BackdropQuads();
 
     Bitmap expected = whole.Capture(shown, size);
     std::vector<Pixel> upwards;
@@ -199,6 +209,7 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     ASSERT_TRUE(differs.in1 == presented.end()) << "step " << step << ": pixel " << (differs.in1 - presented.begin());
   }
   EXPECT_TRUE(hadBackdrop);
+  EXPECT_GT(backdropAfterSmallChanges, 0u) << "small changes below the backdrop leave it";
   EXPECT_EQ(renderer.BackdropQuads(), 0u) << "a change under the backdrop lets it go";
 }
 

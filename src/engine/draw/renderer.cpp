@@ -5,8 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -35,6 +34,14 @@ constexpr int kChangedFramesBeforeBackdrop = 30;
 constexpr std::chrono::milliseconds kMostBetweenChangedFrames{100};
 // A backdrop unchanged for this long is let go, and its picture once it has not been painted from for as long.
 constexpr std::chrono::seconds kKeepUnusedBackdrop{5};
+// Changes below the backdrop smaller than this share of the screen, all told, leave it, and are painted from nothing
+// where they are: a cloud drifting at the back of a page whose other parts move above it.
+constexpr float kSmallChangesBelow = 0.05f;
+// Once that share of the backdrop is out of date, or in so many places, it is painted again.
+constexpr float kMostStale = 0.15f;
+constexpr std::size_t kMostStaleAreas = 8;
+// Beyond the filtering's reach, a pixel more, as areas are painted in whole pixels.
+constexpr Vec2 kStaleMargin{4, 4};
 // The compiler's own library of GLSL's functions takes several megabytes, and rebuilding it a few milliseconds: it is
 // let go once no variant has been linked for this long, in the game's real time.
 constexpr double kKeepCompilerSeconds = 5;
@@ -84,6 +91,28 @@ void DescribeAttribute(GLuint location, int count, GLenum type, bool normalised,
 void Clear(Pixel color) {
   glClearColor(color[0] / 255.f, color[1] / 255.f, color[2] / 255.f, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+float AreaOf(const Rect& rect) { return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y; }
+
+Rect Union(const Rect& a, const Rect& b) { return Enclosing(Enclosing(a, b.min), b.max); }
+
+Rect QuadBounds(std::span<const Vertex> corners) {
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const Vertex& corner : corners.subspan(1)) bounds = Enclosing(bounds, corner.position);
+  return bounds;
+}
+
+// The parts of `area` outside `cut`: up to four bands around it, apart from each other.
+void AddOutside(const Rect& area, const Rect& cut, std::vector<Rect>& parts) {
+  const Rect inner = Intersection(area, cut);
+  const Rect bands[] = {{area.min, {area.max.x, inner.min.y}},
+                        {{area.min.x, inner.max.y}, area.max},
+                        {{area.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+                        {{inner.max.x, inner.min.y}, {area.max.x, inner.max.y}}};
+  for (const Rect& band : bands) {
+    if (!IsEmpty(band)) parts.push_back(band);
+  }
 }
 
 // Whether any of the batch's quads from `firstQuad` on overlaps the area.
@@ -174,7 +203,10 @@ void Renderer::Rest() {
 }
 
 // Its picture is kept a while for the next, as making one anew costs software GL a long frame.
-void Renderer::DropBackdrop() { backdropQuads_ = 0; }
+void Renderer::DropBackdrop() {
+  backdropQuads_ = 0;
+  stale_.clear();
+}
 
 void Renderer::LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now) {
   if (backdropQuads_) backdropUsed_ = now;
@@ -193,28 +225,51 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
   glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
   ExpectPages(list);
   Upload(list.Vertices());
-  const auto below = static_cast<int>(backdropQuads_);
-  const std::size_t firstPainted = paintedPixels_.size();
+  // From the backdrop where it holds what its quads paint now, then from nothing where it does not: a pixel that both
+  // reach, the areas being whole pixels, is painted last from nothing.
+  pieces_.clear();
   for (const Rect& area : changedAreas_) {
+    if (!backdropQuads_) {
+      pieces_.push_back({area, false});
+      continue;
+    }
+    std::vector<Rect>& parts = partsOfArea_;
+    parts.assign(1, area);
+    for (const Rect& stale : stale_) {
+      if (!stale.Overlaps(area)) continue;
+      const std::size_t count = parts.size();
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!parts[i].Overlaps(stale)) continue;
+        AddOutside(parts[i], stale, parts);
+        parts[i] = {};
+      }
+      std::erase_if(parts, IsEmpty);
+    }
+    for (const Rect& part : parts) pieces_.push_back({part, true});
+  }
+  for (const Rect& area : changedAreas_) {
+    for (const Rect& stale : stale_) {
+      if (backdropQuads_ && stale.Overlaps(area)) pieces_.push_back({Intersection(area, stale), false});
+    }
+  }
+  glEnable(GL_SCISSOR_TEST);
+  for (const auto& [area, fromBackdrop] : pieces_) {
     const Vec2 low = view.min + Vec2{(area.min.x + list.CanvasSize().x / 2) * scale.x,
                                      (area.min.y + list.CanvasSize().y / 2) * scale.y};
     const Vec2 high = view.min + Vec2{(area.max.x + list.CanvasSize().x / 2) * scale.x,
                                       (area.max.y + list.CanvasSize().y / 2) * scale.y};
-    paintedPixels_.push_back({{std::floor(low.x), std::floor(low.y)}, {std::ceil(high.x), std::ceil(high.y)}});
-  }
-  const std::span<const Rect> pixels = std::span(paintedPixels_).subspan(firstPainted);
-  if (below > 0) {
-    CopyPixels(backdrop_.Texture(), pixels, windowSize);
-    glViewport(view.min.x, view.min.y, view.Size().x, view.Size().y);
-  }
-  glEnable(GL_SCISSOR_TEST);
-  for (std::size_t i = 0; i < changedAreas_.size(); ++i) {
-    const Rect& area = changedAreas_[i];
-    const Rect& pixel = pixels[i];
-    glScissor(pixel.min.x, pixel.min.y, pixel.Size().x, pixel.Size().y);
-    if (below == 0) glClear(GL_COLOR_BUFFER_BIT);
+    const Rect pixels{{std::floor(low.x), std::floor(low.y)}, {std::ceil(high.x), std::ceil(high.y)}};
+    paintedPixels_.push_back(pixels);
+    const int below = fromBackdrop ? static_cast<int>(backdropQuads_) : 0;
+    if (fromBackdrop) {
+      CopyPixels(backdrop_.Texture(), {&pixels, 1}, windowSize);
+      glViewport(view.min.x, view.min.y, view.Size().x, view.Size().y);
+      glEnable(GL_SCISSOR_TEST);
+    }
+    glScissor(pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y);
+    if (!fromBackdrop) glClear(GL_COLOR_BUFFER_BIT);
     ClearDepth();
-    UploadCovers(list, backdropQuads_, list.Vertices().size() / 4, area);
+    UploadCovers(list, below, list.Vertices().size() / 4, area);
     DrawCovers(list.CanvasSize());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -226,6 +281,52 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   EndFrame();
+}
+
+void Renderer::MarkStale(const DrawList& list, const DrawList& shown) {
+  const Rect screen{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f};
+  const std::span<const Vertex> vertices = list.Vertices(), old = shown.Vertices();
+  for (std::size_t first = 0; first < backdropQuads_ * 4; first += 4) {
+    const auto quad = vertices.subspan(first, 4), was = old.subspan(first, 4);
+    if (std::memcmp(quad.data(), was.data(), quad.size_bytes()) == 0) continue;
+    Rect stale = Intersection(screen, Inflated(Union(QuadBounds(quad), QuadBounds(was)), kStaleMargin));
+    if (IsEmpty(stale)) continue;
+    // One area in place of two where that grows it least, so that each area painted looks at a few.
+    for (auto other = stale_.begin(); other != stale_.end();) {
+      if (other->Overlaps(stale)) {
+        stale = Union(stale, *other);
+        other = stale_.erase(other);
+      } else {
+        ++other;
+      }
+    }
+    stale_.push_back(stale);
+    while (stale_.size() > kMostStaleAreas) {
+      std::pair<std::size_t, std::size_t> best{0, 1};
+      float leastGrowth = INFINITY;
+      for (std::size_t i = 0; i < stale_.size(); ++i) {
+        for (std::size_t j = i + 1; j < stale_.size(); ++j) {
+          const float growth = AreaOf(Union(stale_[i], stale_[j])) - AreaOf(stale_[i]) - AreaOf(stale_[j]);
+          if (growth < leastGrowth) leastGrowth = growth, best = {i, j};
+        }
+      }
+      stale_[best.first] = Union(stale_[best.first], stale_[best.second]);
+      stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+  }
+}
+
+std::size_t Renderer::FirstLargeChange(const DrawList& list, const DrawList& shown, std::size_t firstChanged) const {
+  const float small = kSmallChangesBelow * list.CanvasSize().x * list.CanvasSize().y;
+  const std::span<const Vertex> vertices = list.Vertices(), old = shown.Vertices();
+  float changed = 0;
+  for (std::size_t quad = firstChanged; quad < vertices.size() / 4; ++quad) {
+    const auto now = vertices.subspan(quad * 4, 4), was = old.subspan(quad * 4, 4);
+    if (std::memcmp(now.data(), was.data(), now.size_bytes()) == 0) continue;
+    changed += AreaOf(Union(QuadBounds(now), QuadBounds(was)));
+    if (changed > small) return quad;
+  }
+  return vertices.size() / 4;
 }
 
 void Renderer::CopyPixels(unsigned picture, std::span<const Rect> parts, Vec2 windowSize) {
@@ -279,6 +380,7 @@ void Renderer::PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t 
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   backdropQuads_ = quads;
+  stale_.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
@@ -334,11 +436,17 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   const auto target = static_cast<GLuint>(kept_.Frame());
   const bool isPartial =
       !isNew && !repaint && list.CanvasSize() != Vec2{} && FindChangedAreas(list, shown, changedAreas_);
-  // A change above the backdrop, even one of the batches, leaves it as it is.
-  const std::size_t firstChanged = isNew || repaint ? 0 : FirstChangedQuad(list, shown);
-  if (firstChanged < backdropQuads_) DropBackdrop();
-  LetGoOfUnusedBackdrop(now);
+  // A change above the backdrop, even one of the batches, leaves it as it is; so do small ones below it, which are
+  // painted from nothing where they are until there are too many.
   const std::size_t quadCount = list.Vertices().size() / 4;
+  const std::size_t firstChanged = isNew || repaint ? 0 : FirstChangedQuad(list, shown);
+  const std::size_t firstLarge = isPartial ? FirstLargeChange(list, shown, firstChanged) : firstChanged;
+  if (firstLarge < backdropQuads_) DropBackdrop();
+  if (firstChanged < backdropQuads_) MarkStale(list, shown);
+  float staleShare = 0;
+  for (const Rect& stale : stale_) staleShare += AreaOf(stale) / (list.CanvasSize().x * list.CanvasSize().y);
+  if (backdropQuads_ && staleShare > kMostStale) PaintBackdrop(list, windowSize, backdropQuads_, target);
+  LetGoOfUnusedBackdrop(now);
   if (!isPartial && !backdropQuads_) {
     Draw(list, windowSize);
     paintedPixels_.push_back(wholeWindow);
@@ -351,34 +459,16 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   // The quads below every change of frames that change one after the other go into a backdrop, looked at again over
   // each run of so many frames, so that it can grow once what moved below has stopped.
   const bool follows = now - lastChanged_ <= kMostBetweenChangedFrames;
-  if (firstChanged == 0 || firstChanged == quadCount || !follows) changedInARow_ = 0, stillBelow_ = quadCount;
-  if (firstChanged > 0 && firstChanged < quadCount) {
+  if (firstLarge == 0 || firstChanged == quadCount || !follows) changedInARow_ = 0, stillBelow_ = quadCount;
+  if (firstLarge > 0 && firstChanged < quadCount) {
     ++changedInARow_;
-    stillBelow_ = std::min(stillBelow_, firstChanged);
+    stillBelow_ = std::min(stillBelow_, firstLarge);
     lastChanged_ = now;
   }
   if (changedInARow_ >= kChangedFramesBeforeBackdrop && changedInARow_ % kChangedFramesBeforeBackdrop == 0) {
     if (stillBelow_ > backdropQuads_) PaintBackdrop(list, windowSize, stillBelow_, target);
     stillBelow_ = quadCount;
   }
-  if (std::getenv("QF_STATS")) {  // STATS
-    static int frames = 0; static double painted = 0, over = 0; static auto since = now;  // STATS
-    const double whole = windowSize.x * windowSize.y;  // STATS
-    for (const Rect& p : paintedPixels_) painted += p.Size().x * p.Size().y / whole;  // STATS
-    const Rect view = Letterbox(list.CanvasSize(), windowSize);  // STATS
-    const float sc = view.Size().x / list.CanvasSize().x;  // STATS
-    for (std::size_t q = backdropQuads_; q < quadCount; ++q) {  // STATS
-      Rect b{list.Vertices()[q * 4].position, list.Vertices()[q * 4].position};  // STATS
-      for (int c = 1; c < 4; ++c) b = Enclosing(b, list.Vertices()[q * 4 + c].position);  // STATS
-      const Rect px{view.min + (b.min + list.CanvasSize() * 0.5f) * sc, view.min + (b.max + list.CanvasSize() * 0.5f) * sc};  // STATS
-      for (const Rect& p : paintedPixels_) { const Rect i = Intersection(px, p); if (!IsEmpty(i)) over += i.Size().x * i.Size().y / whole; }  // STATS
-    }  // STATS
-    ++frames;  // STATS
-    if (now - since > std::chrono::seconds(2)) {  // STATS
-      std::fprintf(stderr, "STATS frames %d painted %.3f overdraw %.3f backdrop %zu of %zu areas %zu covers %zu\n", frames, painted / frames, over / frames, backdropQuads_, quadCount, paintedPixels_.size(), list.Covers().size());  // STATS
-      frames = 0; painted = over = 0; since = now;  // STATS
-    }  // STATS
-  }  // STATS
   // A window that keeps its picture needs only what was painted; after a swap, a window's picture is undefined.
   if (!windowKeepsPicture) paintedPixels_.assign(1, wholeWindow);
   glBindFramebuffer(GL_FRAMEBUFFER, window);

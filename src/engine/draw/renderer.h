@@ -100,6 +100,11 @@ class Renderer {
   /// Paints the list's first quads into the backdrop, then binds `target` again.
   void PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t quads, unsigned target);
   void DropBackdrop();
+  /// Where quads of the backdrop changed between the two lists, it no longer shows what they paint.
+  void MarkStale(const DrawList& list, const DrawList& shown);
+  /// The first changed quad, from `firstChanged` on, above which the changes reach more than a small share of the
+  /// screen; the number of quads when none does.
+  std::size_t FirstLargeChange(const DrawList& list, const DrawList& shown, std::size_t firstChanged) const;
   void LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now);
   void SetMasking(const Program& program, const DrawList::Masking& masking);
   /// Lets go of pages, and of the shader compiler, that have gone unused for a while.
@@ -124,6 +129,15 @@ class Renderer {
   // and paints only the quads above.
   FrameTarget backdrop_{true};
   std::size_t backdropQuads_ = 0;  // 0 while there is none.
+  // In canvas units, apart: where the backdrop no longer shows what its quads paint, and areas paint from nothing.
+  std::vector<Rect> stale_;
+  // Of the areas of a frame: the part to paint from the backdrop, or not.
+  struct Piece {
+    Rect area;
+    bool fromBackdrop;
+  };
+  std::vector<Piece> pieces_;
+  std::vector<Rect> partsOfArea_;
   // Over the frames that have changed one after the other: how many, and how many quads stayed as they were below
   // every change.
   int changedInARow_ = 0;
