@@ -172,7 +172,8 @@ TEST_F(ArtBuilder, AnOpaqueAreaLiesWellInsideOpaquePixels) {
         <circle cx='100' cy='100' r='90' fill='none' stroke='#f00' stroke-width='20'/></symbol>
       <symbol id='glass' viewBox='0 0 200 200'><rect width='200' height='200' fill='#f00' opacity='.9'/></symbol>
       <symbol id='chip' viewBox='0 0 30 30'><rect width='30' height='30' fill='#f00'/></symbol>)");
-  Draw("toys/backdrop.svg", "<symbol id='backdrop' viewBox='0 0 600 600'><rect width='600' height='600' fill='#f00'/></symbol>");
+  Draw("toys/backdrop.svg",
+       "<symbol id='backdrop' viewBox='0 0 600 600'><rect width='600' height='600' fill='#f00'/></symbol>");
   Build();
   const auto area = [&](const std::string& name) {
     int x = 0, y = 0, width = 0, height = 0;
@@ -184,7 +185,8 @@ TEST_F(ArtBuilder, AnOpaqueAreaLiesWellInsideOpaquePixels) {
   const PixelArea disc = area("disc");
   EXPECT_GT(disc.width * disc.height, 100 * 100) << "most of the disc's inscribed square";
   for (int y = disc.y - 16; y < disc.y + disc.height + 16; y += 4) {
-    for (int x = disc.x - 16; x < disc.x + disc.width + 16; x += 4) ASSERT_EQ(PixelOf("disc", x, y)[3], 255) << x << " " << y;
+    for (int x = disc.x - 16; x < disc.x + disc.width + 16; x += 4)
+      ASSERT_EQ(PixelOf("disc", x, y)[3], 255) << x << " " << y;
   }
   for (const char* none : {"ring", "glass", "chip"}) EXPECT_FALSE(Entry(none).attribute("opaque")) << none;
 }

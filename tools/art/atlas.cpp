@@ -134,7 +134,8 @@ void Describe(const Page& page, const Bitmap& drawn, pugi::xml_node element) {
     const bool isAlone = page.sprites.size() == 1;
     if (const auto area =
             OpaqueArea(drawn, page.spots[i].x, page.spots[i].y, sprite.pixelWidth, sprite.pixelHeight, isAlone)) {
-      entry.append_attribute("opaque") = fmt::format("{} {} {} {}", area->x, area->y, area->width, area->height).c_str();
+      entry.append_attribute("opaque") =
+          fmt::format("{} {} {} {}", area->x, area->y, area->width, area->height).c_str();
     }
   }
 }
@@ -165,7 +166,8 @@ std::optional<PixelArea> OpaqueArea(const Bitmap& page, int x, int y, int width,
     }
   };
   const int middleX = x + width / 2, middleY = y + height / 2;
-  if (width <= 2 * kOpaqueMargin || height <= 2 * kOpaqueMargin || !isOpaque(middleX, middleY, middleX + 1, middleY + 1)) {
+  if (width <= 2 * kOpaqueMargin || height <= 2 * kOpaqueMargin ||
+      !isOpaque(middleX, middleY, middleX + 1, middleY + 1)) {
     return {};
   }
   // From the middle: both ways at once, across first, or up first; the largest wins.

@@ -5,10 +5,10 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstring>
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -34,12 +34,14 @@ constexpr int kChangedFramesBeforeBackdrop = 30;
 constexpr std::chrono::milliseconds kMostBetweenChangedFrames{100};
 // A backdrop unchanged for this long is let go, and its picture once it has not been painted from for as long.
 constexpr std::chrono::seconds kKeepUnusedBackdrop{5};
-// Changes below the backdrop smaller than this share of the screen, all told, leave it, and are painted from nothing
-// where they are: a cloud drifting at the back of a page whose other parts move above it.
-constexpr float kSmallChangesBelow = 0.05f;
-// Once that share of the backdrop is out of date, or in so many places, it is painted again.
-constexpr float kMostStale = 0.15f;
+// A change below the backdrop larger than this share of the screen lets it go; a smaller one, a cloud drifting at the
+// back of a page, leaves it out of date where it is, and is painted from nothing there.
+constexpr float kSmallChangeBelow = 0.1f;
+// Once that share of the backdrop is out of date, it is painted again.
+constexpr float kMostStale = 0.25f;
 constexpr std::size_t kMostStaleAreas = 8;
+// Parts of the screen that change, each with the quads below all its changes, looked at over a run of frames.
+constexpr std::size_t kMostRegions = 16;
 // Beyond the filtering's reach, a pixel more, as areas are painted in whole pixels.
 constexpr Vec2 kStaleMargin{4, 4};
 // The compiler's own library of GLSL's functions takes several megabytes, and rebuilding it a few milliseconds: it is
@@ -113,6 +115,16 @@ void AddOutside(const Rect& area, const Rect& cut, std::vector<Rect>& parts) {
   for (const Rect& band : bands) {
     if (!IsEmpty(band)) parts.push_back(band);
   }
+}
+
+// The window's pixels that an area of the canvas reaches, whole, from the lower left.
+Rect PixelsOf(const Rect& area, Vec2 canvasSize, const Rect& view) {
+  const Vec2 scale = Quotient(view.Size(), canvasSize);
+  const Vec2 low =
+      view.min + Vec2{(area.min.x + canvasSize.x / 2) * scale.x, (area.min.y + canvasSize.y / 2) * scale.y};
+  const Vec2 high =
+      view.min + Vec2{(area.max.x + canvasSize.x / 2) * scale.x, (area.max.y + canvasSize.y / 2) * scale.y};
+  return {{std::floor(low.x), std::floor(low.y)}, {std::ceil(high.x), std::ceil(high.y)}};
 }
 
 // Whether any of the batch's quads from `firstQuad` on overlaps the area.
@@ -197,19 +209,25 @@ void Renderer::EndFrame() {
 
 void Renderer::Rest() {
   const auto now = std::chrono::steady_clock::now();
-  if (backdropQuads_ && now - lastChanged_ > kKeepUnusedBackdrop) DropBackdrop();
+  if (!regions_.empty() && now - lastChanged_ > kKeepUnusedBackdrop) DropBackdrop();
   LetGoOfUnusedBackdrop(now);
   if (ReleaseIdleCompiler()) ReturnFreedMemory();
 }
 
 // Its picture is kept a while for the next, as making one anew costs software GL a long frame.
 void Renderer::DropBackdrop() {
-  backdropQuads_ = 0;
+  regions_.clear();
   stale_.clear();
 }
 
+std::size_t Renderer::BackdropQuads() const {
+  std::size_t most = 0;
+  for (const Region& region : regions_) most = std::max(most, region.below);
+  return most;
+}
+
 void Renderer::LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now) {
-  if (backdropQuads_) backdropUsed_ = now;
+  if (!regions_.empty()) backdropUsed_ = now;
   if (backdrop_.Frame() && now - backdropUsed_ > kKeepUnusedBackdrop) {
     DropBackdrop();
     backdrop_.Release();
@@ -219,48 +237,46 @@ void Renderer::LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now) 
 void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
   // Canvas units about the middle, y up, to the window's pixels.
   const Rect view = Letterbox(list.CanvasSize(), windowSize);
-  const Vec2 scale = Quotient(view.Size(), list.CanvasSize());
   glViewport(view.min.x, view.min.y, view.Size().x, view.Size().y);
   const Pixel background = list.Background();
   glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
   ExpectPages(list);
   Upload(list.Vertices());
   // From the backdrop where it holds what its quads paint now, then from nothing where it does not: a pixel that both
-  // reach, the areas being whole pixels, is painted last from nothing.
+  // reach, the areas being whole pixels, is painted last from nothing, and painting from nothing twice does no harm.
   pieces_.clear();
+  std::vector<Rect>& parts = partsOfArea_;
+  const auto cut = [&parts](const Rect& away) {
+    const std::size_t count = parts.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!parts[i].Overlaps(away)) continue;
+      AddOutside(parts[i], away, parts);
+      parts[i] = {};
+    }
+    std::erase_if(parts, IsEmpty);
+  };
   for (const Rect& area : changedAreas_) {
-    if (!backdropQuads_) {
-      pieces_.push_back({area, false});
-      continue;
+    for (const Region& region : regions_) {
+      if (!region.area.Overlaps(area)) continue;
+      parts.assign(1, Intersection(area, region.area));
+      for (const Rect& stale : stale_) cut(stale);
+      for (const Rect& part : parts) pieces_.push_back({part, region.below});
     }
-    std::vector<Rect>& parts = partsOfArea_;
-    parts.assign(1, area);
-    for (const Rect& stale : stale_) {
-      if (!stale.Overlaps(area)) continue;
-      const std::size_t count = parts.size();
-      for (std::size_t i = 0; i < count; ++i) {
-        if (!parts[i].Overlaps(stale)) continue;
-        AddOutside(parts[i], stale, parts);
-        parts[i] = {};
-      }
-      std::erase_if(parts, IsEmpty);
-    }
-    for (const Rect& part : parts) pieces_.push_back({part, true});
   }
   for (const Rect& area : changedAreas_) {
+    parts.assign(1, area);
+    for (const Region& region : regions_) cut(region.area);
+    for (const Rect& part : parts) pieces_.push_back({part, 0});
     for (const Rect& stale : stale_) {
-      if (backdropQuads_ && stale.Overlaps(area)) pieces_.push_back({Intersection(area, stale), false});
+      if (stale.Overlaps(area)) pieces_.push_back({Intersection(area, stale), 0});
     }
   }
   glEnable(GL_SCISSOR_TEST);
-  for (const auto& [area, fromBackdrop] : pieces_) {
-    const Vec2 low = view.min + Vec2{(area.min.x + list.CanvasSize().x / 2) * scale.x,
-                                     (area.min.y + list.CanvasSize().y / 2) * scale.y};
-    const Vec2 high = view.min + Vec2{(area.max.x + list.CanvasSize().x / 2) * scale.x,
-                                      (area.max.y + list.CanvasSize().y / 2) * scale.y};
-    const Rect pixels{{std::floor(low.x), std::floor(low.y)}, {std::ceil(high.x), std::ceil(high.y)}};
+  for (const auto& [area, backdropQuads] : pieces_) {
+    const bool fromBackdrop = backdropQuads > 0;
+    const Rect pixels = PixelsOf(area, list.CanvasSize(), view);
     paintedPixels_.push_back(pixels);
-    const int below = fromBackdrop ? static_cast<int>(backdropQuads_) : 0;
+    const auto below = static_cast<int>(backdropQuads);
     if (fromBackdrop) {
       CopyPixels(backdrop_.Texture(), {&pixels, 1}, windowSize);
       glViewport(view.min.x, view.min.y, view.Size().x, view.Size().y);
@@ -283,50 +299,78 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
   EndFrame();
 }
 
-void Renderer::MarkStale(const DrawList& list, const DrawList& shown) {
+void Renderer::WatchChanges(const DrawList& list, const DrawList& shown) {
   const Rect screen{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f};
+  const float small = kSmallChangeBelow * AreaOf(screen);
   const std::span<const Vertex> vertices = list.Vertices(), old = shown.Vertices();
-  for (std::size_t first = 0; first < backdropQuads_ * 4; first += 4) {
+  for (std::size_t first = 0; first < vertices.size(); first += 4) {
     const auto quad = vertices.subspan(first, 4), was = old.subspan(first, 4);
     if (std::memcmp(quad.data(), was.data(), quad.size_bytes()) == 0) continue;
-    Rect stale = Intersection(screen, Inflated(Union(QuadBounds(quad), QuadBounds(was)), kStaleMargin));
-    if (IsEmpty(stale)) continue;
-    // One area in place of two where that grows it least, so that each area painted looks at a few.
-    for (auto other = stale_.begin(); other != stale_.end();) {
-      if (other->Overlaps(stale)) {
-        stale = Union(stale, *other);
-        other = stale_.erase(other);
-      } else {
-        ++other;
-      }
-    }
-    stale_.push_back(stale);
-    while (stale_.size() > kMostStaleAreas) {
-      std::pair<std::size_t, std::size_t> best{0, 1};
-      float leastGrowth = INFINITY;
-      for (std::size_t i = 0; i < stale_.size(); ++i) {
-        for (std::size_t j = i + 1; j < stale_.size(); ++j) {
-          const float growth = AreaOf(Union(stale_[i], stale_[j])) - AreaOf(stale_[i]) - AreaOf(stale_[j]);
-          if (growth < leastGrowth) leastGrowth = growth, best = {i, j};
-        }
-      }
-      stale_[best.first] = Union(stale_[best.first], stale_[best.second]);
-      stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(best.second));
+    const Rect changed = Intersection(screen, Inflated(Union(QuadBounds(quad), QuadBounds(was)), kStaleMargin));
+    if (IsEmpty(changed)) continue;
+    const std::size_t index = first / 4;
+    AddRegion({changed, index});
+    for (const Region& region : regions_) {
+      if (index >= region.below || !region.area.Overlaps(changed)) continue;
+      if (AreaOf(changed) > small) return DropBackdrop();
+      AddStale(Intersection(changed, region.area));
     }
   }
 }
 
-std::size_t Renderer::FirstLargeChange(const DrawList& list, const DrawList& shown, std::size_t firstChanged) const {
-  const float small = kSmallChangesBelow * list.CanvasSize().x * list.CanvasSize().y;
-  const std::span<const Vertex> vertices = list.Vertices(), old = shown.Vertices();
-  float changed = 0;
-  for (std::size_t quad = firstChanged; quad < vertices.size() / 4; ++quad) {
-    const auto now = vertices.subspan(quad * 4, 4), was = old.subspan(quad * 4, 4);
-    if (std::memcmp(now.data(), was.data(), now.size_bytes()) == 0) continue;
-    changed += AreaOf(Union(QuadBounds(now), QuadBounds(was)));
-    if (changed > small) return quad;
+void Renderer::AddRegion(Region added) {
+  // Parts that overlap are one, below the lower of the two changes.
+  for (auto other = seen_.begin(); other != seen_.end();) {
+    if (other->area.Overlaps(added.area)) {
+      added = {Union(added.area, other->area), std::min(added.below, other->below)};
+      seen_.erase(other);
+      other = seen_.begin();
+    } else {
+      ++other;
+    }
   }
-  return vertices.size() / 4;
+  seen_.push_back(added);
+  if (seen_.size() <= kMostRegions) return;
+  // Too many: the two whose box grows least together become one, which may then overlap a third.
+  std::pair<std::size_t, std::size_t> best{0, 1};
+  float leastGrowth = INFINITY;
+  for (std::size_t i = 0; i < seen_.size(); ++i) {
+    for (std::size_t j = i + 1; j < seen_.size(); ++j) {
+      const float growth = AreaOf(Union(seen_[i].area, seen_[j].area)) - AreaOf(seen_[i].area) - AreaOf(seen_[j].area);
+      if (growth < leastGrowth) leastGrowth = growth, best = {i, j};
+    }
+  }
+  const Region joined{Union(seen_[best.first].area, seen_[best.second].area),
+                      std::min(seen_[best.first].below, seen_[best.second].below)};
+  seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(best.second));
+  seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(best.first));
+  AddRegion(joined);
+}
+
+void Renderer::AddStale(Rect stale) {
+  for (auto other = stale_.begin(); other != stale_.end();) {
+    if (other->Overlaps(stale)) {
+      stale = Union(stale, *other);
+      stale_.erase(other);
+      other = stale_.begin();
+    } else {
+      ++other;
+    }
+  }
+  stale_.push_back(stale);
+  if (stale_.size() <= kMostStaleAreas) return;
+  std::pair<std::size_t, std::size_t> best{0, 1};
+  float leastGrowth = INFINITY;
+  for (std::size_t i = 0; i < stale_.size(); ++i) {
+    for (std::size_t j = i + 1; j < stale_.size(); ++j) {
+      const float growth = AreaOf(Union(stale_[i], stale_[j])) - AreaOf(stale_[i]) - AreaOf(stale_[j]);
+      if (growth < leastGrowth) leastGrowth = growth, best = {i, j};
+    }
+  }
+  const Rect joined = Union(stale_[best.first], stale_[best.second]);
+  stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(best.second));
+  stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(best.first));
+  AddStale(joined);
 }
 
 void Renderer::CopyPixels(unsigned picture, std::span<const Rect> parts, Vec2 windowSize) {
@@ -357,29 +401,33 @@ void Renderer::CopyPixels(unsigned picture, std::span<const Rect> parts, Vec2 wi
   glBindVertexArray(vertexArray_);
 }
 
-void Renderer::PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t quads, unsigned target) {
+void Renderer::PaintBackdrop(const DrawList& list, Vec2 windowSize, unsigned target) {
   backdrop_.Bind(windowSize);
   glDisable(GL_SCISSOR_TEST);
   Clear({});
   const Rect view = Letterbox(list.CanvasSize(), windowSize);
   glViewport(view.min.x, view.min.y, view.Size().x, view.Size().y);
-  glScissor(view.min.x, view.min.y, view.Size().x, view.Size().y);
-  glEnable(GL_SCISSOR_TEST);
-  Clear(list.Background());
+  const Pixel background = list.Background();
+  glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
   Upload(list.Vertices());
-  UploadCovers(list, 0, quads);
-  ClearDepth();
-  DrawCovers(list.CanvasSize());
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  const auto end = static_cast<int>(quads);
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.firstQuad >= end) break;
-    DrawQuads(batch, list.CanvasSize(), batch.firstQuad, std::min(batch.quadCount, end - batch.firstQuad));
+  glEnable(GL_SCISSOR_TEST);
+  for (const Region& region : regions_) {
+    const Rect pixels = PixelsOf(region.area, list.CanvasSize(), view);
+    glScissor(pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ClearDepth();
+    UploadCovers(list, 0, region.below, region.area);
+    DrawCovers(list.CanvasSize());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const auto end = static_cast<int>(region.below);
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.firstQuad >= end) break;
+      DrawRuns(list, batch, batch.firstQuad, std::min(batch.firstQuad + batch.quadCount, end), region.area);
+    }
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
-  backdropQuads_ = quads;
   stale_.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
@@ -436,18 +484,24 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   const auto target = static_cast<GLuint>(kept_.Frame());
   const bool isPartial =
       !isNew && !repaint && list.CanvasSize() != Vec2{} && FindChangedAreas(list, shown, changedAreas_);
-  // A change above the backdrop, even one of the batches, leaves it as it is; so do small ones below it, which are
-  // painted from nothing where they are until there are too many.
+  // A change above the backdrop's quads where it is leaves it as it is; so does a small one below them, which is
+  // painted from nothing there until too much is. A change of the batches lets the backdrop go if it reaches into it.
   const std::size_t quadCount = list.Vertices().size() / 4;
   const std::size_t firstChanged = isNew || repaint ? 0 : FirstChangedQuad(list, shown);
-  const std::size_t firstLarge = isPartial ? FirstLargeChange(list, shown, firstChanged) : firstChanged;
-  if (firstLarge < backdropQuads_) DropBackdrop();
-  if (firstChanged < backdropQuads_) MarkStale(list, shown);
+  const bool follows = now - lastChanged_ <= kMostBetweenChangedFrames;
+  if (!follows) changedInARow_ = 0, seen_.clear();
+  if (!isPartial && firstChanged < BackdropQuads()) DropBackdrop();
+  if (list.Vertices().size() == shown.Vertices().size()) {
+    WatchChanges(list, shown);
+  } else {
+    // Quads came or went: those above the first change may be others now.
+    AddRegion({{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f}, firstChanged});
+  }
   float staleShare = 0;
   for (const Rect& stale : stale_) staleShare += AreaOf(stale) / (list.CanvasSize().x * list.CanvasSize().y);
-  if (backdropQuads_ && staleShare > kMostStale) PaintBackdrop(list, windowSize, backdropQuads_, target);
+  if (!regions_.empty() && staleShare > kMostStale) PaintBackdrop(list, windowSize, target);
   LetGoOfUnusedBackdrop(now);
-  if (!isPartial && !backdropQuads_) {
+  if (!isPartial && regions_.empty()) {
     Draw(list, windowSize);
     paintedPixels_.push_back(wholeWindow);
   } else {
@@ -456,18 +510,20 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
     if (!changedAreas_.empty()) PaintAreas(list, windowSize);
   }
 
-  // The quads below every change of frames that change one after the other go into a backdrop, looked at again over
-  // each run of so many frames, so that it can grow once what moved below has stopped.
-  const bool follows = now - lastChanged_ <= kMostBetweenChangedFrames;
-  if (firstLarge == 0 || firstChanged == quadCount || !follows) changedInARow_ = 0, stillBelow_ = quadCount;
-  if (firstLarge > 0 && firstChanged < quadCount) {
+  // Over each run of so many frames that change one after the other, the parts of the screen that changed, each with
+  // the quads below all its changes, go into a backdrop, so that it follows what moves.
+  if (firstChanged == 0) changedInARow_ = 0, seen_.clear();
+  if (firstChanged > 0 && firstChanged < quadCount) {
     ++changedInARow_;
-    stillBelow_ = std::min(stillBelow_, firstLarge);
     lastChanged_ = now;
   }
   if (changedInARow_ >= kChangedFramesBeforeBackdrop && changedInARow_ % kChangedFramesBeforeBackdrop == 0) {
-    if (stillBelow_ > backdropQuads_) PaintBackdrop(list, windowSize, stillBelow_, target);
-    stillBelow_ = quadCount;
+    std::erase_if(seen_, [](const Region& region) { return region.below == 0; });
+    if (!seen_.empty()) {
+      regions_ = seen_;
+      PaintBackdrop(list, windowSize, target);
+    }
+    seen_.clear();
   }
   // A window that keeps its picture needs only what was painted; after a swap, a window's picture is undefined.
   if (!windowKeepsPicture) paintedPixels_.assign(1, wholeWindow);

@@ -39,7 +39,7 @@ class Renderer {
                bool windowKeepsPicture = false);
   /// How many quads at the bottom of the list are painted once into a backdrop, from which each changed area starts:
   /// those below all that changes, once frames have changed one after the other for a while. 0 while none are.
-  std::size_t BackdropQuads() const { return backdropQuads_; }
+  std::size_t BackdropQuads() const;
   /// The rectangles of the window that the last `Present` painted, in pixels from the lower left.
   std::span<const Rect> PaintedPixels() const { return paintedPixels_; }
   /// Into a picture of that size, whatever the size of the window.
@@ -98,13 +98,11 @@ class Renderer {
   /// Paints `changedAreas_` into the bound frame buffer, each from the backdrop where there is one.
   void PaintAreas(const DrawList& list, Vec2 windowSize);
   /// Paints the list's first quads into the backdrop, then binds `target` again.
-  void PaintBackdrop(const DrawList& list, Vec2 windowSize, std::size_t quads, unsigned target);
+  void PaintBackdrop(const DrawList& list, Vec2 windowSize, unsigned target);
   void DropBackdrop();
-  /// Where quads of the backdrop changed between the two lists, it no longer shows what they paint.
-  void MarkStale(const DrawList& list, const DrawList& shown);
-  /// The first changed quad, from `firstChanged` on, above which the changes reach more than a small share of the
-  /// screen; the number of quads when none does.
-  std::size_t FirstLargeChange(const DrawList& list, const DrawList& shown, std::size_t firstChanged) const;
+  /// Notes where each quad that changed between the two lists changed, for the next backdrop, and where the backdrop
+  /// no longer shows what its quads paint.
+  void WatchChanges(const DrawList& list, const DrawList& shown);
   void LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now);
   void SetMasking(const Program& program, const DrawList::Masking& masking);
   /// Lets go of pages, and of the shader compiler, that have gone unused for a while.
@@ -125,23 +123,29 @@ class Renderer {
   FrameTarget kept_{true};
   std::vector<Rect> changedAreas_;
   std::vector<Rect> paintedPixels_;
-  // The quads below all that changed over the last frames, painted once: each changed area starts from a copy of it
-  // and paints only the quads above.
+  // A part of the screen that changes, and how many quads lie below all its changes.
+  struct Region {
+    Rect area;
+    std::size_t below;
+  };
+  void AddRegion(Region region);
+  void AddStale(Rect stale);
+  // In each of its regions, apart, the quads below all that changed there over a run of frames, painted once: each
+  // changed area starts from a copy of it there and paints only the quads above.
   FrameTarget backdrop_{true};
-  std::size_t backdropQuads_ = 0;  // 0 while there is none.
+  std::vector<Region> regions_;  // None while there is no backdrop.
   // In canvas units, apart: where the backdrop no longer shows what its quads paint, and areas paint from nothing.
   std::vector<Rect> stale_;
-  // Of the areas of a frame: the part to paint from the backdrop, or not.
+  // Of the areas of a frame, a part, and how many quads the backdrop holds there: 0 to paint from nothing.
   struct Piece {
     Rect area;
-    bool fromBackdrop;
+    std::size_t backdropQuads;
   };
   std::vector<Piece> pieces_;
   std::vector<Rect> partsOfArea_;
-  // Over the frames that have changed one after the other: how many, and how many quads stayed as they were below
-  // every change.
+  // Over the frames that have changed one after the other: how many, and the regions that changed.
   int changedInARow_ = 0;
-  std::size_t stillBelow_ = 0;
+  std::vector<Region> seen_;
   std::chrono::steady_clock::time_point lastChanged_, backdropUsed_;
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
