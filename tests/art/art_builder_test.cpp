@@ -188,6 +188,22 @@ TEST_F(ArtBuilder, AnOpaqueAreaLiesWellInsideOpaquePixels) {
     for (int x = disc.x - 16; x < disc.x + disc.width + 16; x += 4)
       ASSERT_EQ(PixelOf("disc", x, y)[3], 255) << x << " " << y;
   }
+  std::array<int, 8> cross{};
+  EXPECT_EQ(std::sscanf(Entry("disc").attribute("opaque").value(), "%d %d %d %d %d %d %d %d", &cross[0], &cross[1],
+                        &cross[2], &cross[3], &cross[4], &cross[5], &cross[6], &cross[7]),
+            8)
+      << "a disc has a square and a band across";
+  const PixelArea band{cross[4] - Entry("disc").attribute("x").as_int(),
+                       cross[5] - Entry("disc").attribute("y").as_int(), cross[6], cross[7]};
+  EXPECT_GT(band.width, disc.width);
+  for (int y = band.y - 16; y < band.y + band.height + 16; y += 4) {
+    for (int x = band.x - 16; x < band.x + band.width + 16; x += 4)
+      ASSERT_EQ(PixelOf("disc", x, y)[3], 255) << x << " " << y;
+  }
+  EXPECT_EQ(std::sscanf(Entry("square").attribute("opaque").value(), "%d %d %d %d %d", &cross[0], &cross[1], &cross[2],
+                        &cross[3], &cross[4]),
+            4)
+      << "a square has one";
   for (const char* none : {"ring", "glass", "chip"}) EXPECT_FALSE(Entry(none).attribute("opaque")) << none;
 }
 

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/draw/page_file.h"
 
@@ -22,6 +23,8 @@ constexpr int kLargeArea = 300'000;  // Pixels. Such a picture is alone on its p
 // How far inside its opaque pixels an opaque area is said to end: a picture drawn small is sampled from a smaller copy
 // of its page, where each texel mixes this many of the page's.
 constexpr int kOpaqueMargin = 16;
+// A second opaque area is kept where at least this part of it, one in so many, lies outside the first.
+constexpr int kLeastNewShare = 5;
 
 struct Page {
   struct Spot {
@@ -132,17 +135,18 @@ void Describe(const Page& page, const Bitmap& drawn, pugi::xml_node element) {
     entry.append_attribute("slice") = sprite.slice.empty() ? "0 0 0 0" : sprite.slice.c_str();
     entry.append_attribute("pivot") = sprite.pivot.c_str();
     const bool isAlone = page.sprites.size() == 1;
-    if (const auto area =
-            OpaqueArea(drawn, page.spots[i].x, page.spots[i].y, sprite.pixelWidth, sprite.pixelHeight, isAlone)) {
-      entry.append_attribute("opaque") =
-          fmt::format("{} {} {} {}", area->x, area->y, area->width, area->height).c_str();
+    std::string opaque;
+    for (const PixelArea& area :
+         OpaqueAreas(drawn, page.spots[i].x, page.spots[i].y, sprite.pixelWidth, sprite.pixelHeight, isAlone)) {
+      opaque += fmt::format("{}{} {} {} {}", opaque.empty() ? "" : " ", area.x, area.y, area.width, area.height);
     }
+    if (!opaque.empty()) entry.append_attribute("opaque") = opaque.c_str();
   }
 }
 
 }  // namespace
 
-std::optional<PixelArea> OpaqueArea(const Bitmap& page, int x, int y, int width, int height, bool isAlone) {
+std::vector<PixelArea> OpaqueAreas(const Bitmap& page, int x, int y, int width, int height, bool isAlone) {
   const auto isOpaque = [&](int left, int top, int right, int bottom) {
     for (int row = top; row < bottom; ++row) {
       for (int column = left; column < right; ++column) {
@@ -170,22 +174,43 @@ std::optional<PixelArea> OpaqueArea(const Bitmap& page, int x, int y, int width,
       !isOpaque(middleX, middleY, middleX + 1, middleY + 1)) {
     return {};
   }
-  // From the middle: both ways at once, across first, or up first; the largest wins.
-  std::optional<PixelArea> largest;
-  for (const auto& [across, up] : {std::pair{true, true}, {true, false}, {false, true}}) {
-    Sides sides{middleX, middleY, middleX + 1, middleY + 1};
+  // From the middle both ways at once, then a band of the middle half of that across, and a column up. The largest is
+  // kept, and another where much of it lies outside that one: a disc is covered better by a cross than by a square.
+  std::vector<PixelArea> found;
+  Sides square{middleX, middleY, middleX + 1, middleY + 1};
+  grow(square, true, true);
+  // Half as high or as wide as that, as far as it goes the other way.
+  const int quarterHeight = (square.bottom - square.top) / 4, quarterWidth = (square.right - square.left) / 4;
+  const Sides band{square.left, square.top + quarterHeight, square.right, square.bottom - quarterHeight};
+  const Sides column{square.left + quarterWidth, square.top, square.right - quarterWidth, square.bottom};
+  for (const auto& [start, across, up] : {std::tuple{square, true, true}, {band, true, false}, {column, false, true}}) {
+    Sides sides = start;
     grow(sides, across, up);
-    grow(sides, true, true);
     // Alone on its page, the picture's own edge is the page's, past which filtering repeats the edge.
     const auto margin = [&](int side, int edge) { return isAlone && side == edge ? 0 : kOpaqueMargin; };
     const int left = sides.left + margin(sides.left, x), top = sides.top + margin(sides.top, y);
     const int right = sides.right - margin(sides.right, x + width);
     const int bottom = sides.bottom - margin(sides.bottom, y + height);
-    const PixelArea area{left, top, right - left, bottom - top};
-    if (area.width <= 0 || area.height <= 0) continue;
-    if (!largest || area.width * area.height > largest->width * largest->height) largest = area;
+    if (right > left && bottom > top) found.push_back({left, top, right - left, bottom - top});
   }
-  return largest;
+  const auto size = [](const PixelArea& area) { return area.width * area.height; };
+  std::ranges::sort(found, std::greater{}, size);
+  std::vector<PixelArea> kept;
+  for (const PixelArea& area : found) {
+    if (kept.empty()) {
+      kept.push_back(area);
+      continue;
+    }
+    const PixelArea& first = kept.front();
+    const int sharedWidth = std::min(first.x + first.width, area.x + area.width) - std::max(first.x, area.x);
+    const int sharedHeight = std::min(first.y + first.height, area.y + area.height) - std::max(first.y, area.y);
+    const int shared = std::max(sharedWidth, 0) * std::max(sharedHeight, 0);
+    if (size(area) - shared >= size(area) / kLeastNewShare) {
+      kept.push_back(area);
+      break;
+    }
+  }
+  return kept;
 }
 
 void WriteAtlas(const std::string& name, const std::vector<SpriteSource>& sprites, const RenderCache& cache,

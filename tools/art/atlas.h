@@ -17,10 +17,10 @@ struct PixelArea {
   bool operator==(const PixelArea&) const = default;
 };
 
-// A rectangle of the picture at (x, y) of that size on the page, inside which every pixel is opaque, and far enough
-// inside that the pixels beyond never bleed into it; as large as a simple search finds. None where too little is. A
-// picture alone on its page may be opaque up to its edges.
-std::optional<PixelArea> OpaqueArea(const Bitmap& page, int x, int y, int width, int height, bool isAlone);
+// Up to two rectangles of the picture at (x, y) of that size on the page, inside which every pixel is opaque, and far
+// enough inside that the pixels beyond never bleed into them; as large as a simple search finds, the larger first.
+// None where too little is. A picture alone on its page may be opaque up to its edges.
+std::vector<PixelArea> OpaqueAreas(const Bitmap& page, int x, int y, int width, int height, bool isAlone);
 
 // Packs the sprites into `<name>-N.page` pages, in the game's page format, and describes them in `<name>.xml`, both in
 // the folder `out`. Each sprite is given its opaque area, where it has one.

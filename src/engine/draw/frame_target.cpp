@@ -26,7 +26,7 @@ bool FrameTarget::Bind(Vec2 size) {
     if (hasDepth_) {
       glGenRenderbuffers(1, &depth_);
       glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
     }
     glGenFramebuffers(1, &frame_);
     size_ = size;

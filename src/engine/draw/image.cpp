@@ -61,11 +61,7 @@ void Image::Draw(Painter& painter) const {
   if ((!frame && !isFlat_) || fillAmount_ <= 0) return;
   const Rect rect = picture_.Bounds(GetNode().LocalRect());
   if (!painter.Begin(frame ? frame->page : nullptr, GetColor(), GetMaterial(), rect)) return;
-  if (!frame) {
-    painter.MarkOpaque();
-  } else if (!IsEmpty(frame->opaqueTexels)) {
-    painter.MarkOpaque(frame->opaqueTexels);
-  }
+  frame ? painter.MarkOpaque(frame->opaqueTexels) : painter.MarkOpaque();
   if (fillAmount_ >= 1) return picture_.Paint(painter, rect);
   if (fillFrom_ == FillFrom::Clockwise || fillFrom_ == FillFrom::Anticlockwise) return PaintRadialFill(painter, rect);
   PaintStraightFill(painter, rect);

@@ -57,7 +57,7 @@ bool Painter::Begin(const TexturePage* page, Color color, const Material& materi
   if (IsEmpty(seen)) return false;
   crossesClip_ = seen != onCanvas;
   bounds_ = crop_ = bounds;
-  opaque_.reset();
+  opaque_ = {};
 
   const bool hasEffects = style_.stain || style_.grey || style_.flash || style_.dissolve || style_.shine;
   const float area = seen.Size().x * seen.Size().y;
@@ -108,28 +108,40 @@ void Painter::AddQuad(const Corners& points, const Corners& texels) {
     if (style_.shine) place = Quotient(points[i] - bounds_.min, bounds_.Size());
     quad[i] = {transform_.Point(points[i]), texels[i], place, style_};
   }
-  if (const auto cover = CoverOf(quad, texels)) {
-    list_.covers_.push_back({static_cast<int>(list_.vertices_.size() / 4), *cover});
-  }
+  AddCovers(quad, texels);
   const auto isInside = [this](const Vertex& corner) { return state_.clip.Contains(corner.position); };
   if (crossesClip_ && !std::ranges::all_of(quad, isInside)) return AddClipped(quad);
   Push(quad);
 }
 
-std::optional<Painter::Corners> Painter::CoverOf(const Quad& quad, const Corners& texels) const {
+void Painter::MarkOpaque(std::span<const Rect> texels) {
+  opaque_ = {};
+  std::copy_n(texels.begin(), std::min(texels.size(), opaque_.size()), opaque_.begin());
+}
+
+void Painter::AddCovers(const Quad& quad, const Corners& texels) {
   const DrawList::Style& style = style_;
   const bool letsLightThrough = style.color[3] < 255 || style.additive || style.dissolve || style.glyphEdge ||
                                 state_.masking.shape || state_.masking.softness != Vec2{};
-  if (!opaque_ || letsLightThrough) return {};
+  if (letsLightThrough) return;
+  for (const Rect& opaque : opaque_) {
+    if (IsEmpty(opaque)) continue;
+    if (const auto cover = CoverOf(quad, texels, opaque)) {
+      list_.covers_.push_back({static_cast<int>(list_.vertices_.size() / 4), *cover});
+    }
+  }
+}
+
+std::optional<Painter::Corners> Painter::CoverOf(const Quad& quad, const Corners& texels, const Rect& opaque) const {
   const Vec2 low = quad[0].position, across = quad[1].position - low, up = quad[3].position - low;
   // Only a parallelogram maps its texels onto itself evenly.
   if (Length(quad[2].position - (low + across + up)) > 0.01f) return {};
   Vec2 from{0, 0}, to{1, 1};
-  if (*opaque_ != kEverywhere) {
+  if (opaque != kEverywhere) {
     const Vec2 t0 = texels[0], t2 = texels[2];
     if (texels[1] != Vec2{t2.x, t0.y} || texels[3] != Vec2{t0.x, t2.y} || t0.x == t2.x || t0.y == t2.y) return {};
     const Rect spanned{{std::min(t0.x, t2.x), std::min(t0.y, t2.y)}, {std::max(t0.x, t2.x), std::max(t0.y, t2.y)}};
-    const Rect seen = Intersection(spanned, *opaque_);
+    const Rect seen = Intersection(spanned, opaque);
     if (IsEmpty(seen)) return {};
     // As shares of the quad's sides, which run from t0 to t2 whichever way the picture is turned.
     from = Quotient(seen.min - t0, t2 - t0);
@@ -138,8 +150,14 @@ std::optional<Painter::Corners> Painter::CoverOf(const Quad& quad, const Corners
   const auto at = [&](float s, float t) { return low + across * s + up * t; };
   const Corners cover{at(from.x, from.y), at(to.x, from.y), at(to.x, to.y), at(from.x, to.y)};
   const auto isInside = [this](Vec2 corner) { return state_.clip.Contains(corner); };
-  if (crossesClip_ && !std::ranges::all_of(cover, isInside)) return {};
-  return cover;
+  if (!crossesClip_ || std::ranges::all_of(cover, isInside)) return cover;
+  // An upright cover is cut to the clip as its quad is; a turned one would not stay four-cornered.
+  if (across.y != 0 || up.x != 0) return {};
+  Rect upright{cover[0], cover[0]};
+  for (const Vec2 corner : cover) upright = Enclosing(upright, corner);
+  const Rect seen = Intersection(upright, state_.clip);
+  if (IsEmpty(seen)) return {};
+  return CornersOf(seen);
 }
 
 // Cutting the quads here, and not with the scissor, lets clipped and unclipped things share a draw call.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/material.h"
@@ -45,8 +46,8 @@ class Painter {
   void CropTo(const Rect& rect) { crop_ = rect; }
   /// Until the next `Begin`: the picture lets nothing through within these texels of its page, or, without them,
   /// anywhere (a flat colour). Where its quads are seen at full strength, they hide what lies below.
-  void MarkOpaque(const Rect& texels) { opaque_ = texels; }
-  void MarkOpaque() { opaque_ = kEverywhere; }
+  void MarkOpaque(std::span<const Rect> texels);
+  void MarkOpaque() { opaque_ = {kEverywhere}; }
 
   /// `texels.min` belongs to the rectangle's lower left corner, and `texels.max` to its upper right.
   void AddRect(const Rect& rect, const Rect& texels);
@@ -57,8 +58,9 @@ class Painter {
 
   static constexpr Rect kEverywhere{{-1e30f, -1e30f}, {1e30f, 1e30f}};
 
-  /// The part of the quad through which nothing below shows, if there is one to tell.
-  std::optional<Corners> CoverOf(const Quad& quad, const Corners& texels) const;
+  /// The parts of the quad through which nothing below shows, where there are any to tell.
+  void AddCovers(const Quad& quad, const Corners& texels);
+  std::optional<Corners> CoverOf(const Quad& quad, const Corners& texels, const Rect& opaque) const;
 
   DrawList::Batch& BatchFor(const TexturePage* page, bool hasEffects, float area);
   void AddClipped(const Quad& quad);
@@ -71,7 +73,7 @@ class Painter {
   Rect bounds_;
   Rect crop_;
   bool crossesClip_ = false;
-  std::optional<Rect> opaque_;
+  std::array<Rect, 2> opaque_{};  // Empty ones stand for none.
 };
 
 }  // namespace qf::inline engine

@@ -45,10 +45,12 @@ class Atlas {
     std::sscanf(element.attribute("slice").value(), "%f %f %f %f", &frame.sliceLow.x, &frame.sliceHigh.y,
                 &frame.sliceHigh.x, &frame.sliceLow.y);
     std::sscanf(element.attribute("pivot").value(), "%f %f", &frame.pivot.x, &frame.pivot.y);
-    Vec2 corner, size;
-    if (std::sscanf(element.attribute("opaque").value(), "%f %f %f %f", &corner.x, &corner.y, &size.x, &size.y) == 4 &&
-        size.x > 0 && size.y > 0) {
-      frame.opaqueTexels = Intersection({corner, corner + size}, frame.texels);
+    std::array<float, 8> opaque{};
+    const int read = std::sscanf(element.attribute("opaque").value(), "%f %f %f %f %f %f %f %f", &opaque[0], &opaque[1],
+                                 &opaque[2], &opaque[3], &opaque[4], &opaque[5], &opaque[6], &opaque[7]);
+    for (int i = 0; i + 4 <= read && i < 8; i += 4) {
+      const Vec2 corner{opaque[i], opaque[i + 1]}, size{opaque[i + 2], opaque[i + 3]};
+      if (size.x > 0 && size.y > 0) frame.opaqueTexels[i / 4] = Intersection({corner, corner + size}, frame.texels);
     }
     if (frame.size.x > 0 && frame.size.y > 0) frames_.emplace(frame.name, frame);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,8 @@ struct SpriteFrame {
   Vec2 size;    // Design units, like the slices.
   Vec2 sliceLow, sliceHigh;
   Vec2 pivot{0.5f, 0.5f};
-  Rect opaqueTexels;  // On the page, y down: nothing shows through there. Empty where no such part is known.
+  // On the page, y down: nothing shows through them. Empty ones stand for none.
+  std::array<Rect, 2> opaqueTexels{};
 
   bool IsSliced() const { return sliceLow != Vec2{} || sliceHigh != Vec2{}; }
   /// The texel at a point given from (0, 0), the picture's lower left corner, to (1, 1).

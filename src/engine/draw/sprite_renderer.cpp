@@ -42,7 +42,7 @@ void SpriteRenderer::Draw(Painter& painter) const {
   const Rect bounds = LocalBounds();
   const SpriteFrame& frame = *picture_.sprite.Frame();
   if (!painter.Begin(frame.page, GetColor(), GetMaterial(), bounds)) return;
-  if (!IsEmpty(frame.opaqueTexels)) painter.MarkOpaque(frame.opaqueTexels);
+  painter.MarkOpaque(frame.opaqueTexels);
   if (mesh_.empty()) return picture_.Paint(painter, bounds);
   for (const SpriteQuad& quad : mesh_) {
     Painter::Corners texels;
