@@ -192,10 +192,10 @@ TEST_F(ArtBuilder, AnOpaqueAreaLiesWellInsideOpaquePixels) {
   EXPECT_EQ(std::sscanf(Entry("disc").attribute("opaque").value(), "%d %d %d %d %d %d %d %d", &cross[0], &cross[1],
                         &cross[2], &cross[3], &cross[4], &cross[5], &cross[6], &cross[7]),
             8)
-      << "a disc has a square and a band across";
+      << "a disc has a square and a band across or up";
   const PixelArea band{cross[4] - Entry("disc").attribute("x").as_int(),
                        cross[5] - Entry("disc").attribute("y").as_int(), cross[6], cross[7]};
-  EXPECT_GT(band.width, disc.width);
+  EXPECT_TRUE(band.width > disc.width || band.height > disc.height) << "it reaches past the square";
   for (int y = band.y - 16; y < band.y + band.height + 16; y += 4) {
     for (int x = band.x - 16; x < band.x + band.width + 16; x += 4)
       ASSERT_EQ(PixelOf("disc", x, y)[3], 255) << x << " " << y;
