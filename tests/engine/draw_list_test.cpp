@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
+#include <fstream>
 
 #include "drawing_fixture.h"
+#include "engine/core/log.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/image.h"
 
@@ -88,6 +92,23 @@ TEST_F(DrawListTest, WhatLetsNothingThroughCoversWhatIsBelow) {
   ASSERT_EQ(list_.Covers().size(), 1u);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(list_.Covers()[0].corners[i], list_.Vertices()[i].position);
   turned.SetActive(false);
+}
+
+// An opaque area that cannot be read is an error; one of numbers that are not is no cover.
+TEST_F(DrawListTest, ADamagedOpaqueAreaCoversNothing) {
+  std::ofstream(folder_ + "/atlases/damaged.xml") << R"(<Atlas><Page file="probe-0.png">
+      <Sprite name="damaged/nan" x="80" y="0" w="40" h="40" width="100" height="50" opaque="nan nan 5 5"/>
+      <Sprite name="damaged/infinite" x="80" y="0" w="40" h="40" width="100" height="50" opaque="-inf 0 inf 10"/>
+      <Sprite name="damaged/short" x="80" y="0" w="40" h="40" width="100" height="50" opaque="84 4 32"/>
+      </Page></Atlas>)";
+  for (const char* name : {"damaged/nan", "damaged/infinite", "damaged/short"}) {
+    Node& node = Make(fmt::format(R"(<Image sprite="{}" size="100 50"/>)", name));
+    Build();
+    EXPECT_TRUE(list_.Covers().empty()) << name;
+    node.SetActive(false);
+  }
+  ASSERT_EQ(log::Errors().size(), 1u);
+  EXPECT_THAT(log::Errors()[0], HasSubstr("damaged/short"));
 }
 
 TEST_F(DrawListTest, APageOverTheWholeScreenLeavesOutAllBelowIt) {

@@ -19,7 +19,7 @@ namespace qf {
 
 /// An engine with a 1080x1920 canvas and a small atlas of its own:
 /// probe/quarters is red, green over blue, clear; probe/frame is white with a red border; probe/grey is mid grey, and
-/// said to be opaque but for a margin of a tenth.
+/// said to be opaque but for a margin of a tenth; probe/block is a yellow square in the middle half of a clear one.
 class DrawingTest : public testing::Test {
  protected:
   DrawingTest() {
@@ -61,11 +61,14 @@ class DrawingTest : public testing::Test {
   void WriteAtlas() const {
     constexpr Pixel kRed{255, 0, 0, 255};
     constexpr Pixel kQuarters[2][2] = {{kRed, {0, 255, 0, 255}}, {{0, 0, 255, 255}, {}}};
-    Bitmap page{120, 40};
+    Bitmap page{248, 128};
     for (int y = 0; y < page.height; ++y) {
-      for (int x = 0; x < 40; ++x) page.pixels.push_back(kQuarters[y / 20][x / 20]);
-      for (int x = 0; x < 40; ++x) page.pixels.push_back(x < 10 || x >= 30 || y < 10 || y >= 30 ? kRed : ToPixel({}));
-      for (int x = 0; x < 40; ++x) page.pixels.push_back({128, 128, 128, 255});
+      for (int x = 0; x < 40; ++x) page.pixels.push_back(y >= 40 ? ToPixel({}) : kQuarters[y / 20][x / 20]);
+      for (int x = 0; x < 40; ++x)
+        page.pixels.push_back(y >= 40 ? ToPixel({}) : x < 10 || x >= 30 || y < 10 || y >= 30 ? kRed : ToPixel({}));
+      for (int x = 0; x < 40; ++x) page.pixels.push_back(y >= 40 ? ToPixel({}) : Pixel{128, 128, 128, 255});
+      for (int x = 0; x < 128; ++x)
+        page.pixels.push_back(x >= 32 && x < 96 && y >= 32 && y < 96 ? Pixel{255, 255, 0, 255} : ToPixel({}));
     }
     std::filesystem::create_directory(folder_ + "/atlases");
     SavePng(page, folder_ + "/atlases/probe-0.png");
@@ -74,6 +77,7 @@ class DrawingTest : public testing::Test {
       <Sprite name="probe/frame" x="40" y="0" w="40" h="40" width="160" height="160" slice="48 48 48 48"/>
       <Sprite name="probe/grey" x="80" y="0" w="40" h="40" width="100" height="50" pivot="0 0"
         opaque="84 4 32 32"/>
+      <Sprite name="probe/block" x="120" y="0" w="128" h="128" width="128" height="128" opaque="168 48 32 32"/>
       </Page></Atlas>)";
   }
 

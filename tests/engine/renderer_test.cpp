@@ -397,5 +397,155 @@ TEST_F(RendererTest, TheCompilerIsLetGoAfterFiveStillSecondsAndTakenUpAgainWhenA
   EXPECT_LT(seen[2], 60);
 }
 
+// Presents each step in a window and says at which the window first differs from a whole painting, and where; empty
+// when none does.
+std::string FirstWrongStep(const std::vector<std::function<void()>>& changes, Vec2 size = {540, 960},
+                           std::size_t* mostBackdropQuads = nullptr) {
+  const OffscreenContext context;
+  Renderer renderer, whole;
+  FakeWindow window(size);
+  DrawList shown, next;
+  for (std::size_t step = 0; step < changes.size(); ++step) {
+    changes[step]();
+    next.Build(Scene::Current());
+    window.Bind();
+    if (!renderer.Present(next, shown, size, false, true)) return fmt::format("step {} was not presented", step);
+    std::swap(next, shown);
+    if (mostBackdropQuads) *mostBackdropQuads = std::max(*mostBackdropQuads, renderer.BackdropQuads());
+    const std::vector<Pixel> presented = window.Read();
+    const Bitmap expected = whole.Capture(shown, size);
+    for (std::size_t i = 0; i < presented.size(); ++i) {
+      const int x = static_cast<int>(i % expected.width), y = static_cast<int>(i / expected.width);
+      const Pixel want = expected.At(x, expected.height - 1 - y);
+      if (presented[i] != want) {
+        return fmt::format("step {}, pixel ({}, {}): {} {} {} for {} {} {}", step, x, y, presented[i][0],
+                           presented[i][1], presented[i][2], want[0], want[1], want[2]);
+      }
+    }
+  }
+  return {};
+}
+
+// Areas, parts of the backdrop and quads meet in whole pixels: a pixel that two parts share, or that a quad reaches
+// only where an area was rounded out to it, is painted as a whole painting paints it.
+TEST_F(RendererTest, WhatMeetsWithinAPixelIsPaintedRight) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Make(R"(<Image color="#406080" anchor="stretch"/>)");
+  // Two parts of the backdrop, less than a pixel apart, under a shade.
+  Node& low = Make(R"(<Image color="#ff0000" size="100 100" at="-150.6 -150"/>)");
+  Make(R"(<Image color="#ffffff" size="600 400" alpha="0.5"/>)");
+  Node& high = Make(R"(<Image color="#00ff00" size="100 100" at="-42.2 -150"/>)");
+  Node& between = Make(R"(<Image color="#0000ff" size="40 50" at="-119 -75"/>)");
+  // A picture that starts within the last pixel of one that moves, in a batch of two pages, painted in runs.
+  Node& moving = Make(R"(<Image color="#ff0000" size="96.4 100" at="48.2 500"/>)");
+  Make(R"(<Image sprite="probe/grey" at="200.6 600" size="200 400"/>)");
+  Make(R"(<Text at="0 -600" text="Quill" fontSize="120"/>)");
+  Node& later = Make(R"(<Image color="#0000ff" size="48.2 40" at="74.1 600"/>)");
+  std::vector<std::function<void()>> changes{[] {}, [] {}};
+  for (int i = 1; i <= 40; ++i) {
+    changes.emplace_back([&, i] {
+      low.SetPosition({-150.6f, -150.f + 3 * i});
+      high.SetPosition({-42.2f, -150.f + 3 * i});
+      moving.SetPosition({48.2f, 500.f + 5 * i});
+    });
+  }
+  changes.emplace_back([&] {
+    between.Get<Image>()->SetColor(Color::Rgb(0xffff00));
+    later.Get<Image>()->SetColor(Color::Rgb(0x00ffff));
+  });
+  std::size_t backdrop = 0;
+  EXPECT_EQ(FirstWrongStep(changes, {540, 960}, &backdrop), "");
+  EXPECT_GT(backdrop, 0u) << "the last changes were painted from the backdrop";
+}
+
+// Each quad takes two steps of depth, of which a 16-bit buffer has 65,536: beyond, nothing is culled, all is shaded.
+TEST_F(RendererTest, EvenWithVeryManyQuadsOpaquePicturesArePainted) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Node& grid = Make(R"(<Node/>)");
+  for (int i = 0; i < 40'000; ++i) {
+    Make(fmt::format(R"(<Image color="#{:06x}" size="4 4" at="{} {}"/>)", 0x400000 + i % 200, -500 + (i % 250) * 4,
+                     -900 + (i / 250) * 4),
+         grid);
+  }
+  for (int i = 0; i < 40; ++i) Make(fmt::format(R"(<Image color="#ffffff" size="40 40" at="{} 600"/>)", -480 + i * 24));
+  EXPECT_EQ(FirstWrongStep({[] {}, [] {}}), "");
+}
+
+// Turned opaque pictures cover only what they hide, at each size of window; so do small ones, within their margin.
+TEST_F(RendererTest, CoversHideOnlyWhatTheirPicturesHide) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Make(R"(<Image color="#ff00ff" anchor="stretch"/>)");
+  float x = -500;
+  for (const float side : {128.f, 64.f, 48.f, 40.f, 32.f, 24.f, 16.f, 10.f, 6.f}) {
+    Make(fmt::format(R"(<Image sprite="probe/block" size="{} {}" at="{} -800"/>)", side, side, x));
+    x += side + 13.3f;
+  }
+  std::vector<Node*> turned;
+  for (int i = 0; i < 12; ++i) {
+    const float across = -450.f + (i % 6) * 180, up = -300.f + (i / 6) * 380;
+    Make(fmt::format(R"(<Image color="#ffffff" size="150 300" at="{} {}"/>)", across, up));
+    turned.push_back(&Make(fmt::format(R"(<Image color="#ff0000" size="{} {}" at="{} {}"/>)", 97.3 + i, 211.7 + i,
+                                       across + 0.37 * i, up - 0.21 * i)));
+  }
+  std::vector<std::function<void()>> changes{[] {}};
+  for (int frame = 0; frame < 20; ++frame) {
+    changes.emplace_back([&, frame] {
+      for (std::size_t i = 0; i < turned.size(); ++i) turned[i]->SetLocalRotation(frame * 4.1f + i * 7.1f);
+    });
+  }
+  for (const Vec2 size : {Vec2{540, 960}, Vec2{1080, 1920}, Vec2{270, 480}, Vec2{720, 1280}}) {
+    EXPECT_EQ(FirstWrongStep(changes, size), "") << size.x;
+  }
+}
+
+// What a full-screen page hides stays on the card, so that closing the page waits for nothing.
+TEST_F(RendererTest, PagesThatAFullScreenPageHidesAreThereWhenItCloses) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Make(R"(<Image sprite="probe/quarters" size="400"/>)");
+  Node& page = Make(R"(<Image color="#305030" anchor="stretch"/>)");
+  Node& moving = Make(R"(<Image color="#ff0000" size="10 10" at="0 500"/>)");
+  const OffscreenContext context;
+  Renderer renderer;
+  const Vec2 size{540, 960};
+  FakeWindow window(size);
+  DrawList shown, next;
+  const auto present = [&] {
+    next.Build(Scene::Current());
+    window.Bind();
+    const bool drawn = renderer.Present(next, shown, size, false, true);
+    if (drawn) std::swap(next, shown);
+    return drawn;
+  };
+  page.SetActive(false);
+  ASSERT_TRUE(present());
+  ASSERT_TRUE(present());
+  page.SetActive(true);
+  ASSERT_TRUE(present());
+  Time::SkipRealTime(6);
+  moving.SetPosition({0, 400});
+  ASSERT_TRUE(present());
+  page.SetActive(false);
+  EXPECT_TRUE(present());
+}
+
+// A window of no size and an empty list, while a backdrop is in use, draw nothing wrong afterwards.
+TEST_F(RendererTest, AWindowOfNoSizeOrAnEmptyListLeavesTheNextPicturesRight) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Make(R"(<Image color="#406080" anchor="stretch"/>)");
+  Node& moving = Make(R"(<Image color="#ff0000" size="100 100" at="-150 -150"/>)");
+  std::vector<std::function<void()>> changes;
+  for (int i = 0; i < 40; ++i) changes.emplace_back([&, i] { moving.SetPosition({-150.f, -150.f + 3 * i}); });
+  std::size_t backdrop = 0;
+  ASSERT_EQ(FirstWrongStep(changes, {540, 960}, &backdrop), "");
+  ASSERT_GT(backdrop, 0u);
+  const OffscreenContext context;
+  Renderer renderer;
+  DrawList list, empty;
+  list.Build(Scene::Current());
+  EXPECT_TRUE(renderer.Present(list, empty, {0, 0}, false, true));
+  EXPECT_TRUE(renderer.Present(empty, list, {540, 960}, false, true));
+  EXPECT_TRUE(renderer.Present(list, empty, {540, 960}, false, true));
+}
+
 }  // namespace
 }  // namespace qf

@@ -41,6 +41,7 @@ void DrawList::Build(const Scene& scene) {
   vertices_.clear();
   batches_.clear();
   covers_.clear();
+  hiddenPages_.clear();
   const Node& canvas = scene.Canvas();
   canvasSize_ = canvas.Size();
   const Rect screen{canvasSize_ * -0.5f, canvasSize_ * 0.5f};
@@ -72,6 +73,14 @@ void DrawList::DropHidden() {
   const auto top = std::find_if(covers_.rbegin(), covers_.rend(), hidesScreen);
   if (top == covers_.rend() || top->quad == 0) return;
   const int hidden = top->quad;
+  for (const Batch& batch : batches_) {
+    if (batch.firstQuad >= hidden) break;
+    for (int i = 0; i < batch.pageCount; ++i) {
+      if (std::ranges::find(hiddenPages_, batch.pages[i]) == hiddenPages_.end()) hiddenPages_.push_back(batch.pages[i]);
+    }
+    const TexturePage* shape = batch.masking.shape ? batch.masking.shape->page : nullptr;
+    if (shape && std::ranges::find(hiddenPages_, shape) == hiddenPages_.end()) hiddenPages_.push_back(shape);
+  }
   vertices_.erase(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(hidden) * 4);
   std::erase_if(batches_, [&](const Batch& batch) { return batch.firstQuad + batch.quadCount <= hidden; });
   for (Batch& batch : batches_) {

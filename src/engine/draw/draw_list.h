@@ -81,6 +81,8 @@ class DrawList {
   std::span<const Batch> Batches() const { return batches_; }
   /// In the order of their quads.
   std::span<const Cover> Covers() const { return covers_; }
+  /// The pages of what a picture over the whole screen leaves out, kept for when it goes.
+  std::span<const TexturePage* const> HiddenPages() const { return hiddenPages_; }
 
  private:
   friend class Painter;
@@ -102,6 +104,7 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::vector<Cover> covers_;
+  std::vector<const TexturePage*> hiddenPages_;
   std::vector<Sorted> sorted_;
 };
 

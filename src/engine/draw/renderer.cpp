@@ -40,6 +40,8 @@ constexpr float kSmallChangeBelow = 0.1f;
 // Once that share of the backdrop is out of date, it is painted again.
 constexpr float kMostStale = 0.25f;
 constexpr std::size_t kMostStaleAreas = 8;
+// Two to the 16 steps of the kept pictures' depth, each quad taking two of them.
+constexpr std::size_t kMostQuadsWithCovers = 16'000;
 // Parts of the screen that change, each with the quads below all its changes, looked at over a run of frames.
 constexpr std::size_t kMostRegions = 16;
 // Beyond the filtering's reach, a pixel more, as areas are painted in whole pixels.
@@ -117,6 +119,9 @@ void AddOutside(const Rect& area, const Rect& cut, std::vector<Rect>& parts) {
   }
 }
 
+// Where the edge of a snapped area falls may be off a whole pixel by this much, from rounding.
+constexpr float kPixelSlack = 1e-3f;
+
 // The window's pixels that an area of the canvas reaches, whole, from the lower left.
 Rect PixelsOf(const Rect& area, Vec2 canvasSize, const Rect& view) {
   const Vec2 scale = Quotient(view.Size(), canvasSize);
@@ -124,7 +129,17 @@ Rect PixelsOf(const Rect& area, Vec2 canvasSize, const Rect& view) {
       view.min + Vec2{(area.min.x + canvasSize.x / 2) * scale.x, (area.min.y + canvasSize.y / 2) * scale.y};
   const Vec2 high =
       view.min + Vec2{(area.max.x + canvasSize.x / 2) * scale.x, (area.max.y + canvasSize.y / 2) * scale.y};
-  return {{std::floor(low.x), std::floor(low.y)}, {std::ceil(high.x), std::ceil(high.y)}};
+  return {{std::floor(low.x + kPixelSlack), std::floor(low.y + kPixelSlack)},
+          {std::ceil(high.x - kPixelSlack), std::ceil(high.y - kPixelSlack)}};
+}
+
+// The area of the canvas that those pixels show: an area grown to whole pixels, so that the quads that reach any of
+// its pixels reach it, and two areas that share a pixel overlap.
+Rect Snapped(const Rect& area, Vec2 canvasSize, const Rect& view) {
+  const Rect pixels = PixelsOf(area, canvasSize, view);
+  const Vec2 scale = Quotient(view.Size(), canvasSize);
+  const auto toCanvas = [&](Vec2 pixel) { return Quotient(pixel - view.min, scale) - canvasSize * 0.5f; };
+  return {toCanvas(pixels.min), toCanvas(pixels.max)};
 }
 
 // Whether any of the batch's quads from `firstQuad` on overlaps the area.
@@ -242,6 +257,7 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
   glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
   ExpectPages(list);
   Upload(list.Vertices());
+  for (Rect& area : changedAreas_) area = Snapped(area, list.CanvasSize(), view);
   // From the backdrop where it holds what its quads paint now, then from nothing where it does not: a pixel that both
   // reach, the areas being whole pixels, is painted last from nothing, and painting from nothing twice does no harm.
   pieces_.clear();
@@ -299,15 +315,17 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
   EndFrame();
 }
 
-void Renderer::WatchChanges(const DrawList& list, const DrawList& shown) {
+void Renderer::WatchChanges(const DrawList& list, const DrawList& shown, Vec2 windowSize) {
+  const Rect view = Letterbox(list.CanvasSize(), windowSize);
   const Rect screen{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f};
   const float small = kSmallChangeBelow * AreaOf(screen);
   const std::span<const Vertex> vertices = list.Vertices(), old = shown.Vertices();
   for (std::size_t first = 0; first < vertices.size(); first += 4) {
     const auto quad = vertices.subspan(first, 4), was = old.subspan(first, 4);
     if (std::memcmp(quad.data(), was.data(), quad.size_bytes()) == 0) continue;
-    const Rect changed = Intersection(screen, Inflated(Union(QuadBounds(quad), QuadBounds(was)), kStaleMargin));
+    Rect changed = Intersection(screen, Inflated(Union(QuadBounds(quad), QuadBounds(was)), kStaleMargin));
     if (IsEmpty(changed)) continue;
+    changed = Snapped(changed, list.CanvasSize(), view);
     const std::size_t index = first / 4;
     AddRegion({changed, index});
     for (const Region& region : regions_) {
@@ -440,6 +458,8 @@ bool Renderer::ReleaseIdleCompiler() {
 }
 
 bool Renderer::ExpectPages(const DrawList& list, bool wait) {
+  // What a full-screen page hides is kept for when it goes, but no frame waits for it.
+  for (const TexturePage* page : list.HiddenPages()) textures_.Expect(*page);
   bool isReady = true;
   for (const DrawList::Batch& batch : list.Batches()) {
     for (int i = 0; i < batch.pageCount; ++i) isReady = textures_.Expect(*batch.pages[i]) && isReady;
@@ -492,7 +512,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   if (!follows) changedInARow_ = 0, seen_.clear();
   if (!isPartial && firstChanged < BackdropQuads()) DropBackdrop();
   if (list.Vertices().size() == shown.Vertices().size()) {
-    WatchChanges(list, shown);
+    WatchChanges(list, shown, windowSize);
   } else {
     // Quads came or went: those above the first change may be others now.
     AddRegion({{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f}, firstChanged});
@@ -545,6 +565,8 @@ void Renderer::DrawBatches(const DrawList& list) {
 void Renderer::UploadCovers(const DrawList& list, std::size_t firstQuad, std::size_t endQuad,
                             std::optional<Rect> area) {
   coverPoints_.clear();
+  // Half a step of depth must stay more than a step of the depth buffer apart; beyond, all is shaded.
+  if (list.Vertices().size() / 4 > kMostQuadsWithCovers) return;
   for (const DrawList::Cover& cover : list.Covers()) {
     const auto quad = static_cast<std::size_t>(cover.quad);
     if (quad < firstQuad || quad >= endQuad) continue;

@@ -102,7 +102,7 @@ class Renderer {
   void DropBackdrop();
   /// Notes where each quad that changed between the two lists changed, for the next backdrop, and where the backdrop
   /// no longer shows what its quads paint.
-  void WatchChanges(const DrawList& list, const DrawList& shown);
+  void WatchChanges(const DrawList& list, const DrawList& shown, Vec2 windowSize);
   void LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now);
   void SetMasking(const Program& program, const DrawList::Masking& masking);
   /// Lets go of pages, and of the shader compiler, that have gone unused for a while.

@@ -48,6 +48,10 @@ class Atlas {
     std::array<float, 8> opaque{};
     const int read = std::sscanf(element.attribute("opaque").value(), "%f %f %f %f %f %f %f %f", &opaque[0], &opaque[1],
                                  &opaque[2], &opaque[3], &opaque[4], &opaque[5], &opaque[6], &opaque[7]);
+    if (read != 0 && read != 4 && read != 8 && !element.attribute("opaque").empty()) {
+      log::Error("The sprite \"{}\" has an opaque area that cannot be read: {}", frame.name,
+                 element.attribute("opaque").value());
+    }
     for (int i = 0; i + 4 <= read && i < 8; i += 4) {
       const Vec2 corner{opaque[i], opaque[i + 1]}, size{opaque[i + 2], opaque[i + 3]};
       if (size.x > 0 && size.y > 0) frame.opaqueTexels[i / 4] = Intersection({corner, corner + size}, frame.texels);
