@@ -142,6 +142,20 @@ Rect Snapped(const Rect& area, Vec2 canvasSize, const Rect& view) {
   return {toCanvas(pixels.min), toCanvas(pixels.max)};
 }
 
+// Whether the bound frame buffer has a depth buffer.
+bool HasDepth() {
+  GLint frame = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &frame);
+  GLint depth = 0;
+  if (frame == 0) {
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth);
+  } else {
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depth);
+  }
+  return depth != 0;
+}
+
 // Whether any of the batch's quads from `firstQuad` on overlaps the area.
 bool Reaches(const DrawList& list, const DrawList::Batch& batch, int firstQuad, const Rect& area) {
   const auto vertices = list.Vertices().subspan(firstQuad * 4, (batch.firstQuad + batch.quadCount - firstQuad) * 4);
@@ -554,9 +568,12 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
 
 void Renderer::DrawBatches(const DrawList& list) {
   Upload(list.Vertices());
-  UploadCovers(list, 0, list.Vertices().size() / 4);
-  ClearDepth();
-  DrawCovers(list.CanvasSize());
+  // Without depth, as into the window or a capture, covers would cost their drawing and save nothing.
+  if (HasDepth()) {
+    UploadCovers(list, 0, list.Vertices().size() / 4);
+    ClearDepth();
+    DrawCovers(list.CanvasSize());
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, list.CanvasSize());
