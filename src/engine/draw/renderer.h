@@ -37,8 +37,8 @@ class Renderer {
   /// it; otherwise all is. False, having drawn nothing, while pages that the list needs are still being read.
   bool Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint,
                bool windowKeepsPicture = false);
-  /// How many quads at the bottom of the list are painted once into a backdrop, from which each changed area starts:
-  /// those below all that changes, once frames have changed one after the other for a while. 0 while none are.
+  /// The most quads that the backdrop holds in any part of the screen: in each part that changes, those below all its
+  /// changes, once frames have changed one after the other for a while. 0 while there is no backdrop.
   std::size_t BackdropQuads() const;
   /// The rectangles of the window that the last `Present` painted, in pixels from the lower left.
   std::span<const Rect> PaintedPixels() const { return paintedPixels_; }
