@@ -112,6 +112,31 @@ class FakeWindow {
   FrameTarget target_;
 };
 
+// A renderer that presents the scene, frame after frame, to a window that keeps its picture.
+class PresentingWindow {
+ public:
+  explicit PresentingWindow(Vec2 size = {540, 960}) : size_(size), window_(size) {}
+
+  /// False, as the renderer says, while the frame's pages are still being read.
+  bool Present() {
+    next_.Build(Scene::Current());
+    window_.Bind();
+    if (!renderer_.Present(next_, shown_, size_, false, true)) return false;
+    std::swap(next_, shown_);
+    return true;
+  }
+  const Renderer& GetRenderer() const { return renderer_; }
+  const DrawList& Shown() const { return shown_; }
+  std::vector<Pixel> Read() { return window_.Read(); }
+
+ private:
+  OffscreenContext context_;
+  Vec2 size_;
+  FakeWindow window_;
+  Renderer renderer_;
+  DrawList shown_, next_;
+};
+
 // Painting only what changed must give the very picture that painting everything does, frame after frame, whether the
 // kept picture is copied to the window whole or, to a window that keeps its own, only where it was painted.
 class PartialPaintingTest : public DrawingTest, public testing::WithParamInterface<bool> {};
@@ -220,17 +245,12 @@ TEST_F(RendererTest, SaysWhichPixelsItPainted) {
   Make(R"(<Camera background="#202020"/>)", Scene::World());
   Make(R"(<Image sprite="probe/frame" at="300 600" size="400 200"/>)");
   Node& moving = Make(R"(<Image sprite="probe/quarters" at="-400 600"/>)");
-  const OffscreenContext context;
-  Renderer renderer;
   const Vec2 size{540, 960};
-  FakeWindow window(size);
-  DrawList shown, next;
+  PresentingWindow window(size);
   const auto present = [&] {
-    next.Build(Scene::Current());
-    window.Bind();
-    EXPECT_TRUE(renderer.Present(next, shown, size, false, true));
-    std::swap(next, shown);
-    return std::vector(renderer.PaintedPixels().begin(), renderer.PaintedPixels().end());
+    EXPECT_TRUE(window.Present());
+    const auto painted = window.GetRenderer().PaintedPixels();
+    return std::vector(painted.begin(), painted.end());
   };
   const std::vector<Rect> whole{Rect{{}, size}};
   EXPECT_EQ(present(), whole) << "the first picture is painted whole";
@@ -401,19 +421,14 @@ TEST_F(RendererTest, TheCompilerIsLetGoAfterFiveStillSecondsAndTakenUpAgainWhenA
 // when none does.
 std::string FirstWrongStep(const std::vector<std::function<void()>>& changes, Vec2 size = {540, 960},
                            std::size_t* mostBackdropQuads = nullptr) {
-  const OffscreenContext context;
-  Renderer renderer, whole;
-  FakeWindow window(size);
-  DrawList shown, next;
+  PresentingWindow window(size);
+  Renderer whole;
   for (std::size_t step = 0; step < changes.size(); ++step) {
     changes[step]();
-    next.Build(Scene::Current());
-    window.Bind();
-    if (!renderer.Present(next, shown, size, false, true)) return fmt::format("step {} was not presented", step);
-    std::swap(next, shown);
-    if (mostBackdropQuads) *mostBackdropQuads = std::max(*mostBackdropQuads, renderer.BackdropQuads());
+    if (!window.Present()) return fmt::format("step {} was not presented", step);
+    if (mostBackdropQuads) *mostBackdropQuads = std::max(*mostBackdropQuads, window.GetRenderer().BackdropQuads());
     const std::vector<Pixel> presented = window.Read();
-    const Bitmap expected = whole.Capture(shown, size);
+    const Bitmap expected = whole.Capture(window.Shown(), size);
     for (std::size_t i = 0; i < presented.size(); ++i) {
       const int x = static_cast<int>(i % expected.width), y = static_cast<int>(i / expected.width);
       const Pixel want = expected.At(x, expected.height - 1 - y);
@@ -504,18 +519,8 @@ TEST_F(RendererTest, PagesThatAFullScreenPageHidesAreThereWhenItCloses) {
   Make(R"(<Image sprite="probe/quarters" size="400"/>)");
   Node& page = Make(R"(<Image color="#305030" anchor="stretch"/>)");
   Node& moving = Make(R"(<Image color="#ff0000" size="10 10" at="0 500"/>)");
-  const OffscreenContext context;
-  Renderer renderer;
-  const Vec2 size{540, 960};
-  FakeWindow window(size);
-  DrawList shown, next;
-  const auto present = [&] {
-    next.Build(Scene::Current());
-    window.Bind();
-    const bool drawn = renderer.Present(next, shown, size, false, true);
-    if (drawn) std::swap(next, shown);
-    return drawn;
-  };
+  PresentingWindow window;
+  const auto present = [&] { return window.Present(); };
   page.SetActive(false);
   ASSERT_TRUE(present());
   ASSERT_TRUE(present());

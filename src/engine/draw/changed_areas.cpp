@@ -19,20 +19,10 @@ constexpr Vec2 kBleed{2, 2};
 // Two areas become one when the box around both paints at most this share more than the two do.
 constexpr float kJoinWaste = 0.1f;
 
-float Area(const Rect& rect) { return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y; }
-
-Rect Union(const Rect& a, const Rect& b) { return Enclosing(Enclosing(a, b.min), b.max); }
-
 // Batches that only painted other quads draw the same way; their `area` follows the quads.
 bool DrawAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.firstQuad == b.firstQuad && a.quadCount == b.quadCount && a.pages == b.pages && a.pageCount == b.pageCount &&
          a.hasEffects == b.hasEffects && a.masking == b.masking;
-}
-
-Rect QuadBounds(std::span<const DrawList::Vertex> corners) {
-  Rect bounds{corners[0].position, corners[0].position};
-  for (const DrawList::Vertex& corner : corners.subspan(1)) bounds = Enclosing(bounds, corner.position);
-  return bounds;
 }
 
 // Whether one box around both paints little more than the two would: a glow and the picture over it, say, but not
@@ -40,18 +30,6 @@ Rect QuadBounds(std::span<const DrawList::Vertex> corners) {
 bool JoinCheaply(const Rect& a, const Rect& b) {
   const float apart = Area(a) + Area(b) - Area(Intersection(a, b));
   return Area(Union(a, b)) <= apart * (1 + kJoinWaste);
-}
-
-// Puts the part of `area` that lies outside `cut` into `pieces`: up to four bands around it.
-void AddOutside(Rect area, const Rect& cut, std::vector<Rect>& pieces) {
-  const Rect inner = Intersection(area, cut);
-  const Rect bands[] = {{area.min, {area.max.x, inner.min.y}},
-                        {{area.min.x, inner.max.y}, area.max},
-                        {{area.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
-                        {{inner.max.x, inner.min.y}, {area.max.x, inner.max.y}}};
-  for (const Rect& band : bands) {
-    if (!IsEmpty(band)) pieces.push_back(band);
-  }
 }
 
 // Adds the rectangle so that the areas keep apart, each pixel painted once: joined to one it overlaps where the box
@@ -95,6 +73,39 @@ void Add(std::vector<Rect>& areas, Rect area, std::vector<Rect>& pieces) {
 }
 
 }  // namespace
+
+float Area(const Rect& rect) { return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y; }
+
+Rect Union(const Rect& a, const Rect& b) { return Enclosing(Enclosing(a, b.min), b.max); }
+
+Rect QuadBounds(std::span<const DrawList::Vertex> corners) {
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const DrawList::Vertex& corner : corners.subspan(1)) bounds = Enclosing(bounds, corner.position);
+  return bounds;
+}
+
+void AddOutside(Rect area, const Rect& cut, std::vector<Rect>& parts) {
+  const Rect inner = Intersection(area, cut);
+  const Rect bands[] = {{area.min, {area.max.x, inner.min.y}},
+                        {{area.min.x, inner.max.y}, area.max},
+                        {{area.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+                        {{inner.max.x, inner.min.y}, {area.max.x, inner.max.y}}};
+  for (const Rect& band : bands) {
+    if (!IsEmpty(band)) parts.push_back(band);
+  }
+}
+
+std::pair<std::size_t, std::size_t> CheapestToJoin(std::span<const Rect> areas) {
+  std::pair<std::size_t, std::size_t> best{0, 1};
+  float leastGrowth = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    for (std::size_t j = i + 1; j < areas.size(); ++j) {
+      const float growth = Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]);
+      if (growth < leastGrowth) leastGrowth = growth, best = {i, j};
+    }
+  }
+  return best;
+}
 
 std::size_t FirstChangedQuad(const DrawList& now, const DrawList& before) {
   if (now.CanvasSize() != before.CanvasSize() || now.Background() != before.Background()) return 0;

@@ -1,13 +1,26 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/draw/draw_list.h"
 
 namespace qf::inline engine {
 
-class DrawList;
+/// 0 for an empty rectangle.
+float Area(const Rect& rect);
+/// The smallest rectangle that holds both.
+Rect Union(const Rect& a, const Rect& b);
+/// The upright box around a quad's four corners.
+Rect QuadBounds(std::span<const DrawList::Vertex> corners);
+/// Adds the parts of `area` outside `cut` to `parts`: up to four bands around it, apart from each other. `area` may be
+/// one of `parts`.
+void AddOutside(Rect area, const Rect& cut, std::vector<Rect>& parts);
+/// Of at least two areas, the two whose box grows least when they become one.
+std::pair<std::size_t, std::size_t> CheapestToJoin(std::span<const Rect> areas);
 
 /// Where two frames' pictures differ, as a few rectangles in canvas units (origin in the middle, y up), so that only
 /// those need painting again. False when the whole picture must be: its size, background or batches changed, or the

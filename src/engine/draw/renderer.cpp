@@ -97,28 +97,6 @@ void Clear(Pixel color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-float AreaOf(const Rect& rect) { return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y; }
-
-Rect Union(const Rect& a, const Rect& b) { return Enclosing(Enclosing(a, b.min), b.max); }
-
-Rect QuadBounds(std::span<const Vertex> corners) {
-  Rect bounds{corners[0].position, corners[0].position};
-  for (const Vertex& corner : corners.subspan(1)) bounds = Enclosing(bounds, corner.position);
-  return bounds;
-}
-
-// The parts of `area` outside `cut`: up to four bands around it, apart from each other.
-void AddOutside(const Rect& area, const Rect& cut, std::vector<Rect>& parts) {
-  const Rect inner = Intersection(area, cut);
-  const Rect bands[] = {{area.min, {area.max.x, inner.min.y}},
-                        {{area.min.x, inner.max.y}, area.max},
-                        {{area.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
-                        {{inner.max.x, inner.min.y}, {area.max.x, inner.max.y}}};
-  for (const Rect& band : bands) {
-    if (!IsEmpty(band)) parts.push_back(band);
-  }
-}
-
 // Where the edge of a snapped area falls may be off a whole pixel by this much, from rounding.
 constexpr float kPixelSlack = 1e-3f;
 
@@ -332,7 +310,7 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
 void Renderer::WatchChanges(const DrawList& list, const DrawList& shown, Vec2 windowSize) {
   const Rect view = Letterbox(list.CanvasSize(), windowSize);
   const Rect screen{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f};
-  const float small = kSmallChangeBelow * AreaOf(screen);
+  const float small = kSmallChangeBelow * Area(screen);
   const std::span<const Vertex> vertices = list.Vertices(), old = shown.Vertices();
   for (std::size_t first = 0; first < vertices.size(); first += 4) {
     const auto quad = vertices.subspan(first, 4), was = old.subspan(first, 4);
@@ -344,7 +322,7 @@ void Renderer::WatchChanges(const DrawList& list, const DrawList& shown, Vec2 wi
     AddRegion({changed, index});
     for (const Region& region : regions_) {
       if (index >= region.below || !region.area.Overlaps(changed)) continue;
-      if (AreaOf(changed) > small) return DropBackdrop();
+      if (Area(changed) > small) return DropBackdrop();
       AddStale(Intersection(changed, region.area));
     }
   }
@@ -364,18 +342,12 @@ void Renderer::AddRegion(Region added) {
   seen_.push_back(added);
   if (seen_.size() <= kMostRegions) return;
   // Too many: the two whose box grows least together become one, which may then overlap a third.
-  std::pair<std::size_t, std::size_t> best{0, 1};
-  float leastGrowth = INFINITY;
-  for (std::size_t i = 0; i < seen_.size(); ++i) {
-    for (std::size_t j = i + 1; j < seen_.size(); ++j) {
-      const float growth = AreaOf(Union(seen_[i].area, seen_[j].area)) - AreaOf(seen_[i].area) - AreaOf(seen_[j].area);
-      if (growth < leastGrowth) leastGrowth = growth, best = {i, j};
-    }
-  }
-  const Region joined{Union(seen_[best.first].area, seen_[best.second].area),
-                      std::min(seen_[best.first].below, seen_[best.second].below)};
-  seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(best.second));
-  seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(best.first));
+  seenAreas_.clear();
+  for (const Region& region : seen_) seenAreas_.push_back(region.area);
+  const auto [first, second] = CheapestToJoin(seenAreas_);
+  const Region joined{Union(seen_[first].area, seen_[second].area), std::min(seen_[first].below, seen_[second].below)};
+  seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(second));
+  seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(first));
   AddRegion(joined);
 }
 
@@ -391,17 +363,10 @@ void Renderer::AddStale(Rect stale) {
   }
   stale_.push_back(stale);
   if (stale_.size() <= kMostStaleAreas) return;
-  std::pair<std::size_t, std::size_t> best{0, 1};
-  float leastGrowth = INFINITY;
-  for (std::size_t i = 0; i < stale_.size(); ++i) {
-    for (std::size_t j = i + 1; j < stale_.size(); ++j) {
-      const float growth = AreaOf(Union(stale_[i], stale_[j])) - AreaOf(stale_[i]) - AreaOf(stale_[j]);
-      if (growth < leastGrowth) leastGrowth = growth, best = {i, j};
-    }
-  }
-  const Rect joined = Union(stale_[best.first], stale_[best.second]);
-  stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(best.second));
-  stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(best.first));
+  const auto [first, second] = CheapestToJoin(stale_);
+  const Rect joined = Union(stale_[first], stale_[second]);
+  stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(second));
+  stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(first));
   AddStale(joined);
 }
 
@@ -532,7 +497,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
     AddRegion({{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f}, firstChanged});
   }
   float staleShare = 0;
-  for (const Rect& stale : stale_) staleShare += AreaOf(stale) / (list.CanvasSize().x * list.CanvasSize().y);
+  for (const Rect& stale : stale_) staleShare += Area(stale) / (list.CanvasSize().x * list.CanvasSize().y);
   if (!regions_.empty() && staleShare > kMostStale) PaintBackdrop(list, windowSize, target);
   LetGoOfUnusedBackdrop(now);
   if (!isPartial && regions_.empty()) {

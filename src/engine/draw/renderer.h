@@ -146,6 +146,7 @@ class Renderer {
   // Over the frames that have changed one after the other: how many, and the regions that changed.
   int changedInARow_ = 0;
   std::vector<Region> seen_;
+  std::vector<Rect> seenAreas_;  // Of `seen_`, when two are joined.
   std::chrono::steady_clock::time_point lastChanged_, backdropUsed_;
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
