@@ -6,44 +6,10 @@ set -euo pipefail
 bin=$1
 size=${2:-540x960}
 readonly settle=3 sample=5 patience=60
-ticks=$(getconf CLK_TCK)
-readonly ticks
-
-command -v Xvfb >/dev/null || { echo "page figures skipped: Xvfb is not installed"; exit 0; }
-command -v xdotool >/dev/null || { echo "page figures skipped: xdotool is not installed"; exit 0; }
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for ((i = 0; i < patience * 10; ++i)); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "page figures skipped: no virtual display"; exit 0; }
-DISPLAY=":$(tr -d '\n' <"$work/display")"
-export DISPLAY SDL_AUDIODRIVER=dummy
-
-# The share of one core that the process and all its threads take over `sample` seconds.
-cpu_percent() {
-  local before after
-  before=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
-  sleep $sample
-  after=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
-  awk -v t=$((after - before)) -v s=$sample -v k="$ticks" 'BEGIN { printf "%.1f", t * 100 / (s * k) }'
-}
-# The window pixel of a button, as the driver places it at the same size: "x y".
-button_place() {
-  { grep -o "\"path\":\"[^\"]*$1\",\"x\":[0-9]*,\"y\":[0-9]*" || true; } | head -n 1 | grep -o '[0-9]*,"y":[0-9]*' |
-    tr -d '"y:' | tr ',' ' ' || true
-}
+here=$(cd "$(dirname "$0")" && pwd)
+figures="page figures"
+# shellcheck source-path=SCRIPTDIR source=virtual_display.sh
+source "$here/virtual_display.sh"
 
 bare_cpu() {
   "$bin/quillfen-bare-window" "${size%x*}" "${size#*x}" "$@" 2>/dev/null &

@@ -9,30 +9,9 @@ size=${2:-540x960}
 here=$(cd "$(dirname "$0")" && pwd)
 assets=$here/../../assets
 readonly settle=3 sample=5 patience=60
-ticks=$(getconf CLK_TCK)
-readonly ticks
-
-command -v Xvfb >/dev/null || { echo "window figures skipped: Xvfb is not installed"; exit 0; }
-command -v xdotool >/dev/null || { echo "window figures skipped: xdotool is not installed"; exit 0; }
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for ((i = 0; i < patience * 10; ++i)); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "window figures skipped: no virtual display"; exit 0; }
-DISPLAY=":$(tr -d '\n' <"$work/display")"
-export DISPLAY SDL_AUDIODRIVER=dummy
+figures="window figures"
+# shellcheck source-path=SCRIPTDIR source=virtual_display.sh
+source "$here/virtual_display.sh"
 
 now() { date +%s.%N; }
 # Seconds from START until the log FILE holds TEXT.
@@ -45,14 +24,6 @@ seconds_until() {
   echo "never"
 }
 rss_mib() { awk '/^VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
-# The share of one core that the process and all its threads take over `sample` seconds.
-cpu_percent() {
-  local before after
-  before=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
-  sleep $sample
-  after=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
-  awk -v t=$((after - before)) -v s=$sample -v k="$ticks" 'BEGIN { printf "%.1f", t * 100 / (s * k) }'
-}
 # What a window manager does when the window is minimised: it marks the window hidden and unmaps it.
 minimise() {
   xprop -id "$1" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
@@ -60,11 +31,6 @@ minimise() {
 }
 window_of() {
   timeout $patience xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1
-}
-# The window pixel of a button, as the driver places it at the same size: "x y".
-button_place() {
-  { grep -o "\"path\":\"[^\"]*$1\",\"x\":[0-9]*,\"y\":[0-9]*" || true; } | head -n 1 | grep -o '[0-9]*,"y":[0-9]*' |
-    tr -d '"y:' | tr ',' ' ' || true
 }
 click() {
   # shellcheck disable=SC2086
