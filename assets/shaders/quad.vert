@@ -9,9 +9,6 @@ layout(location = 5) in vec4 aEffects;
 
 uniform vec2 uCanvasToClip;
 uniform vec2 uPageSizes[4];
-// The depth of the list's first quad above the farthest, and between each and the next: a quad is nearer than those
-// below it, so that what the covers of the quads above hide fails the depth test and is never shaded.
-uniform float uDepthStep;
 
 out vec2 vUv;
 flat out vec4 vColor;
@@ -26,8 +23,7 @@ out vec2 vPoint;
 #endif
 
 void main() {
-  float quad = float(gl_VertexID / 4);
-  gl_Position = vec4(aPosition * uCanvasToClip, 1.0 - 2.0 * (quad + 1.0) * uDepthStep, 1.0);
+  gl_Position = vec4(aPosition * uCanvasToClip, 0.0, 1.0);
   vUv = aUv / uPageSizes[int(min(aSource.x, 3.0))];
   // Colours are premultiplied, so light that is added is simply colour without coverage.
   vColor = vec4(aColor.rgb * aColor.a, aColor.a * (1.0 - aSource.w / 255.0));

@@ -157,7 +157,6 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   Node& page = Make(R"(<Image color="#305030" anchor="stretch"><Text text="Page" fontSize="120"/></Image>)");
   page.SetActive(false);
   const OffscreenContext context;
-  // The kept picture hides what opaque pictures cover; the whole painting, into a picture without depth, cannot.
   Renderer renderer, whole;
   const Vec2 size{540, 960};
   FakeWindow window(size);
@@ -473,21 +472,8 @@ TEST_F(RendererTest, WhatMeetsWithinAPixelIsPaintedRight) {
   EXPECT_GT(backdrop, 0u) << "the last changes were painted from the backdrop";
 }
 
-// Each quad takes two steps of depth, of which a 16-bit buffer has 65,536: beyond, nothing is culled, all is shaded.
-TEST_F(RendererTest, EvenWithVeryManyQuadsOpaquePicturesArePainted) {
-  Make(R"(<Camera background="#202020"/>)", Scene::World());
-  Node& grid = Make(R"(<Node/>)");
-  for (int i = 0; i < 40'000; ++i) {
-    Make(fmt::format(R"(<Image color="#{:06x}" size="4 4" at="{} {}"/>)", 0x400000 + i % 200, -500 + (i % 250) * 4,
-                     -900 + (i / 250) * 4),
-         grid);
-  }
-  for (int i = 0; i < 40; ++i) Make(fmt::format(R"(<Image color="#ffffff" size="40 40" at="{} 600"/>)", -480 + i * 24));
-  EXPECT_EQ(FirstWrongStep({[] {}, [] {}}), "");
-}
-
-// Turned opaque pictures cover only what they hide, at each size of window; so do small ones, within their margin.
-TEST_F(RendererTest, CoversHideOnlyWhatTheirPicturesHide) {
+// Turning pictures and small ones are painted right in their changed areas at each size of window.
+TEST_F(RendererTest, TurningPicturesArePaintedRightAtEverySize) {
   Make(R"(<Camera background="#202020"/>)", Scene::World());
   Make(R"(<Image color="#ff00ff" anchor="stretch"/>)");
   float x = -500;

@@ -9,8 +9,7 @@ FrameTarget::~FrameTarget() { Release(); }
 void FrameTarget::Release() {
   glDeleteFramebuffers(1, &frame_);
   glDeleteTextures(1, &surface_);
-  glDeleteRenderbuffers(1, &depth_);
-  frame_ = surface_ = depth_ = 0;
+  frame_ = surface_ = 0;
 }
 
 bool FrameTarget::Bind(Vec2 size) {
@@ -23,19 +22,11 @@ bool FrameTarget::Bind(Vec2 size) {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if (hasDepth_) {
-      glGenRenderbuffers(1, &depth_);
-      glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-    }
     glGenFramebuffers(1, &frame_);
     size_ = size;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, frame_);
-  if (isNew) {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface_, 0);
-    if (depth_) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  }
+  if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface_, 0);
   return isNew;
 }
 

@@ -8,8 +8,7 @@ namespace qf::inline engine {
 /// of a game drawn with none. The GL context that made it must be current when it goes.
 class FrameTarget {
  public:
-  /// With depth, what the renderer knows to be hidden is not painted.
-  explicit FrameTarget(bool hasDepth = false) : hasDepth_(hasDepth) {}
+  FrameTarget() = default;
   FrameTarget(const FrameTarget&) = delete;
   FrameTarget& operator=(const FrameTarget&) = delete;
   ~FrameTarget();
@@ -24,8 +23,7 @@ class FrameTarget {
   unsigned Texture() const { return surface_; }
 
  private:
-  bool hasDepth_;
-  unsigned frame_ = 0, surface_ = 0, depth_ = 0;
+  unsigned frame_ = 0, surface_ = 0;
   Vec2 size_;
 };
 

@@ -40,8 +40,6 @@ constexpr float kSmallChangeBelow = 0.1f;
 // Once that share of the backdrop is out of date, it is painted again.
 constexpr float kMostStale = 0.25f;
 constexpr std::size_t kMostStaleAreas = 8;
-// Two to the 16 steps of the kept pictures' depth, each quad taking two of them.
-constexpr std::size_t kMostQuadsWithCovers = 16'000;
 // Parts of the screen that change, each with the quads below all its changes, looked at over a run of frames.
 constexpr std::size_t kMostRegions = 16;
 // Beyond the filtering's reach, a pixel more, as areas are painted in whole pixels.
@@ -120,20 +118,6 @@ Rect Snapped(const Rect& area, Vec2 canvasSize, const Rect& view) {
   return {toCanvas(pixels.min), toCanvas(pixels.max)};
 }
 
-// Whether the bound frame buffer has a depth buffer.
-bool HasDepth() {
-  GLint frame = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &frame);
-  GLint depth = 0;
-  if (frame == 0) {
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth);
-  } else {
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
-                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depth);
-  }
-  return depth != 0;
-}
-
 // Whether any of the batch's quads from `firstQuad` on overlaps the area.
 bool Reaches(const DrawList& list, const DrawList::Batch& batch, int firstQuad, const Rect& area) {
   const auto vertices = list.Vertices().subspan(firstQuad * 4, (batch.firstQuad + batch.quadCount - firstQuad) * 4);
@@ -159,13 +143,13 @@ Renderer::Renderer()
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
-  glGenVertexArrays(1, &coverArray_);
-  glGenBuffers(1, &coverBuffer_);
-  glBindVertexArray(coverArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+  glGenVertexArrays(1, &copyArray_);
+  glGenBuffers(1, &copyBuffer_);
+  glBindVertexArray(copyArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -179,10 +163,9 @@ Renderer::Renderer()
 
 Renderer::~Renderer() {
   for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
-  if (coverProgram_) glDeleteProgram(coverProgram_->name);
   if (copyProgram_) glDeleteProgram(copyProgram_->name);
-  glDeleteBuffers(1, &coverBuffer_);
-  glDeleteVertexArrays(1, &coverArray_);
+  glDeleteBuffers(1, &copyBuffer_);
+  glDeleteVertexArrays(1, &copyArray_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
@@ -205,7 +188,6 @@ void Renderer::Draw(const DrawList& list, Vec2 windowSize) {
 
   DrawBatches(list);
   glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DEPTH_TEST);
   EndFrame();
 }
 
@@ -292,9 +274,6 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
     }
     glScissor(pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y);
     if (!fromBackdrop) glClear(GL_COLOR_BUFFER_BIT);
-    ClearDepth();
-    UploadCovers(list, below, list.Vertices().size() / 4, area);
-    DrawCovers(list.CanvasSize());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -303,7 +282,6 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
     }
   }
   glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DEPTH_TEST);
   EndFrame();
 }
 
@@ -373,26 +351,25 @@ void Renderer::AddStale(Rect stale) {
 void Renderer::CopyPixels(unsigned picture, std::span<const Rect> parts, Vec2 windowSize) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
   glViewport(0, 0, static_cast<GLsizei>(windowSize.x), static_cast<GLsizei>(windowSize.y));
-  coverPoints_.clear();
+  copyPoints_.clear();
   for (const Rect& part : parts) {
     const Rect inside = Intersection(part, {{}, windowSize});
     if (IsEmpty(inside)) continue;
-    for (const Vec2 corner : CornersOf(inside)) coverPoints_.push_back({corner.x, corner.y, 0});
+    for (const Vec2 corner : CornersOf(inside)) copyPoints_.push_back(corner);
   }
-  if (coverPoints_.empty()) return;
-  IndexQuads(coverPoints_.size() / 4);
+  if (copyPoints_.empty()) return;
+  IndexQuads(copyPoints_.size() / 4);
   if (!copyProgram_) copyProgram_ = LinkCopy();
   glUseProgram(copyProgram_->name);
-  glUniform2f(copyProgram_->canvasToClip, 2 / windowSize.x, 2 / windowSize.y);
+  glUniform2f(copyProgram_->pixelsToClip, 2 / windowSize.x, 2 / windowSize.y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, picture);
-  glBindVertexArray(coverArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coverPoints_.size() * sizeof(Vec3)), coverPoints_.data(),
+  glBindVertexArray(copyArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copyPoints_.size() * sizeof(Vec2)), copyPoints_.data(),
                GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(coverPoints_.size() / 4 * kQuadIndices.size()), GL_UNSIGNED_INT,
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(copyPoints_.size() / 4 * kQuadIndices.size()), GL_UNSIGNED_INT,
                  nullptr);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBindVertexArray(vertexArray_);
@@ -412,9 +389,6 @@ void Renderer::PaintBackdrop(const DrawList& list, Vec2 windowSize, unsigned tar
     const Rect pixels = PixelsOf(region.area, list.CanvasSize(), view);
     glScissor(pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y);
     glClear(GL_COLOR_BUFFER_BIT);
-    ClearDepth();
-    UploadCovers(list, 0, region.below, region.area);
-    DrawCovers(list.CanvasSize());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const auto end = static_cast<int>(region.below);
@@ -424,7 +398,6 @@ void Renderer::PaintBackdrop(const DrawList& list, Vec2 windowSize, unsigned tar
     }
   }
   glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DEPTH_TEST);
   stale_.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
@@ -533,64 +506,9 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
 
 void Renderer::DrawBatches(const DrawList& list) {
   Upload(list.Vertices());
-  // Without depth, as into the window or a capture, covers would cost their drawing and save nothing.
-  if (HasDepth()) {
-    UploadCovers(list, 0, list.Vertices().size() / 4);
-    ClearDepth();
-    DrawCovers(list.CanvasSize());
-  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, list.CanvasSize());
-}
-
-void Renderer::UploadCovers(const DrawList& list, std::size_t firstQuad, std::size_t endQuad,
-                            std::optional<Rect> area) {
-  coverPoints_.clear();
-  // Half a step of depth must stay more than a step of the depth buffer apart; beyond, all is shaded.
-  if (list.Vertices().size() / 4 > kMostQuadsWithCovers) return;
-  for (const DrawList::Cover& cover : list.Covers()) {
-    const auto quad = static_cast<std::size_t>(cover.quad);
-    if (quad < firstQuad || quad >= endQuad) continue;
-    if (area) {
-      Rect bounds{cover.corners[0], cover.corners[0]};
-      for (const Vec2 corner : cover.corners) bounds = Enclosing(bounds, corner);
-      if (!bounds.Overlaps(*area)) continue;
-    }
-    // Half a step behind its own quad, which it must not hide, and half before the one below.
-    const float depth = 1 - 2 * (static_cast<float>(quad) + 0.5f) * depthStep_;
-    for (const Vec2 corner : cover.corners) coverPoints_.push_back({corner.x, corner.y, depth});
-  }
-  glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coverPoints_.size() * sizeof(Vec3)), coverPoints_.data(),
-               GL_STREAM_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-}
-
-void Renderer::ClearDepth() {
-  glDepthMask(GL_TRUE);
-  glClearDepthf(1);
-  glClear(GL_DEPTH_BUFFER_BIT);
-}
-
-void Renderer::DrawCovers(Vec2 canvasSize) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  if (!coverPoints_.empty()) {
-    if (!coverProgram_) coverProgram_ = LinkCovers();
-    glUseProgram(coverProgram_->name);
-    glUniform2f(coverProgram_->canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
-    glDisable(GL_BLEND);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(coverArray_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(coverPoints_.size() / 4 * kQuadIndices.size()), GL_UNSIGNED_INT,
-                   nullptr);
-    glBindVertexArray(vertexArray_);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  }
-  // What follows is tested against the covers and leaves them as they are.
-  glDepthMask(GL_FALSE);
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {
@@ -655,35 +573,26 @@ Renderer::Program Renderer::Link(const Variant& variant) const {
           .maskUvs = find("uMaskUvs"),
           .maskCutOut = find("uMaskCutOut"),
           .fontSheetAspect = find("uFontSheetAspect"),
-          .slot = find("uSlot"),
-          .depthStep = find("uDepthStep")};
+          .slot = find("uSlot")};
 }
 
-Renderer::CoverProgram Renderer::LinkCovers() const { return LinkPlain("shaders/cover", "uCanvasToClip"); }
-
-Renderer::CoverProgram Renderer::LinkCopy() const {
-  CoverProgram program = LinkPlain("shaders/copy", "uPixelsToClip");
-  glUseProgram(program.name);
-  glUniform1i(glGetUniformLocation(program.name, "uPicture"), 0);
-  return program;
-}
-
-Renderer::CoverProgram Renderer::LinkPlain(const std::string& shaders, const char* toClip) const {
+Renderer::CopyProgram Renderer::LinkCopy() const {
   const std::string head = "#version 300 es\n";
   const GLuint name = glCreateProgram();
-  const GLuint vertex = AttachShader(name, GL_VERTEX_SHADER, head + ReadShader(shaders + ".vert"));
-  const GLuint fragment = AttachShader(name, GL_FRAGMENT_SHADER, head + ReadShader(shaders + ".frag"));
+  const GLuint vertex = AttachShader(name, GL_VERTEX_SHADER, head + ReadShader("shaders/copy.vert"));
+  const GLuint fragment = AttachShader(name, GL_FRAGMENT_SHADER, head + ReadShader("shaders/copy.frag"));
   glLinkProgram(name);
   glDetachShader(name, vertex);
   glDetachShader(name, fragment);
   GLint linked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);
-  if (!linked) throw std::runtime_error("The shaders " + shaders + " do not link");
-  return {.name = name, .canvasToClip = glGetUniformLocation(name, toClip)};
+  if (!linked) throw std::runtime_error("The copying shaders do not link");
+  glUseProgram(name);
+  glUniform1i(glGetUniformLocation(name, "uPicture"), 0);
+  return {.name = name, .pixelsToClip = glGetUniformLocation(name, "uPixelsToClip")};
 }
 
 void Renderer::Upload(std::span<const Vertex> vertices) {
-  depthStep_ = 1 / static_cast<float>(vertices.size() / 4 + 1);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
@@ -749,7 +658,6 @@ void Renderer::DrawRun(const DrawList::Batch& batch, Vec2 canvasSize, std::uint8
   glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   // A quad of the run that samples no page matches no slot.
   glUniform1f(program.slot, samples ? static_cast<float>(slot) : -1.f);
-  glUniform1f(program.depthStep, depthStep_);
   glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
   SetMasking(program, batch.masking);
   glDrawElements(GL_TRIANGLES, quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
@@ -769,7 +677,6 @@ void Renderer::DrawQuads(const DrawList::Batch& batch, Vec2 canvasSize, int firs
   // unused gets its first page, not whatever was drawn before, or else the code compiled would depend on history.
   for (int i = batch.pageCount; i < SamplerCount(batch); ++i) textures_.Bind(*batch.pages[0], i);
   glUniform1f(program.slot, 0);
-  glUniform1f(program.depthStep, depthStep_);
   glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
   SetMasking(program, batch.masking);

@@ -54,12 +54,12 @@ class Renderer {
   struct Program {
     unsigned name;
     int canvasToClip, pageSizes, softRect, softness, canvasToMask, maskStops, maskUvs, maskCutOut, fontSheetAspect,
-        slot, depthStep;
+        slot;
   };
-  /// Writes the depth of the list's covers, or copies pixels.
-  struct CoverProgram {
+  /// Copies pixels from a picture to the same places.
+  struct CopyProgram {
     unsigned name;
-    int canvasToClip;
+    int pixelsToClip;
   };
   /// The values of the shader's switches: TEXTURES, EFFECTS and MASKED.
   using Variant = std::tuple<int, bool, int>;
@@ -67,10 +67,7 @@ class Renderer {
   /// With `samplers` in place of the batch's own count, where given.
   const Program& ProgramFor(const DrawList::Batch& batch, std::optional<int> samplers = std::nullopt);
   Program Link(const Variant& variant) const;
-  CoverProgram LinkCovers() const;
-  CoverProgram LinkCopy() const;
-  /// Of the two shaders with that path before ".vert" and ".frag", whose one uniform maps points to clip space.
-  CoverProgram LinkPlain(const std::string& shaders, const char* toClip) const;
+  CopyProgram LinkCopy() const;
   void Upload(std::span<const DrawList::Vertex> vertices);
   /// Makes the indices of at least that many quads.
   void IndexQuads(std::size_t quads);
@@ -81,13 +78,6 @@ class Renderer {
   /// bound without waiting; `wait` waits until they can.
   bool ExpectPages(const DrawList& list, bool wait = false);
   void DrawBatches(const DrawList& list);
-  /// The covers of the quads from `firstQuad` up to `endQuad`, and where given, that reach the area, for `DrawCovers`.
-  void UploadCovers(const DrawList& list, std::size_t firstQuad, std::size_t endQuad,
-                    std::optional<Rect> area = std::nullopt);
-  /// Within the scissor.
-  void ClearDepth();
-  /// Writes the depth of the uploaded covers and leaves the depth test on, so that what they hide is not painted.
-  void DrawCovers(Vec2 canvasSize);
   void DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize);
   /// Some of the batch's quads, the first given from the list's start.
   void DrawQuads(const DrawList::Batch& batch, Vec2 canvasSize, int firstQuad, int quadCount);
@@ -116,11 +106,10 @@ class Renderer {
   TextureCache textures_;
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::size_t indexedQuads_ = 0;
-  std::optional<CoverProgram> coverProgram_, copyProgram_;
-  unsigned coverArray_ = 0, coverBuffer_ = 0;
-  std::vector<Vec3> coverPoints_;
-  float depthStep_ = 1;
-  FrameTarget kept_{true};
+  std::optional<CopyProgram> copyProgram_;
+  unsigned copyArray_ = 0, copyBuffer_ = 0;
+  std::vector<Vec2> copyPoints_;
+  FrameTarget kept_;
   std::vector<Rect> changedAreas_;
   std::vector<Rect> paintedPixels_;
   // A part of the screen that changes, and how many quads lie below all its changes.
@@ -132,7 +121,7 @@ class Renderer {
   void AddStale(Rect stale);
   // In each of its regions, apart, the quads below all that changed there over a run of frames, painted once: each
   // changed area starts from a copy of it there and paints only the quads above.
-  FrameTarget backdrop_{true};
+  FrameTarget backdrop_;
   std::vector<Region> regions_;  // None while there is no backdrop.
   // In canvas units, apart: where the backdrop no longer shows what its quads paint, and areas paint from nothing.
   std::vector<Rect> stale_;
