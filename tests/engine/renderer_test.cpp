@@ -253,8 +253,7 @@ TEST_F(RendererTest, SaysWhichPixelsItPainted) {
   };
   const std::vector<Rect> whole{Rect{{}, size}};
   EXPECT_EQ(present(), whole) << "the first picture is painted whole";
-  EXPECT_EQ(present(), whole) << "and the next, which makes the kept picture";
-  EXPECT_EQ(present(), std::vector<Rect>{}) << "nothing changed";
+  EXPECT_EQ(present(), std::vector<Rect>{}) << "nothing changed, and the window keeps what it shows";
 
   moving.SetPosition(moving.Position() + Vec2{20, 0});
   const std::vector<Rect> painted = present();
@@ -262,6 +261,37 @@ TEST_F(RendererTest, SaysWhichPixelsItPainted) {
   // The canvas is drawn at half size, its middle in the window's: the sprite lies about (70, 780) in pixels.
   EXPECT_TRUE(painted[0].Contains({70, 780})) << painted[0].min.x << " " << painted[0].min.y;
   EXPECT_LT(painted[0].Size().x * painted[0].Size().y, size.x * size.y / 10);
+}
+
+// A window that keeps its picture is painted in place: once it is another size, all of it is painted again.
+TEST_F(RendererTest, AWindowThatKeepsItsPictureIsPaintedWholeAtANewSize) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Make(R"(<Image color="#406080" anchor="stretch"/>)");
+  Node& moving = Make(R"(<Image sprite="probe/quarters" at="-400 600"/>)");
+  const OffscreenContext context;
+  const Vec2 small{540, 960}, large{720, 1280};
+  FakeWindow window(large);
+  Renderer renderer, whole;
+  DrawList shown, next;
+  for (const Vec2 size : {small, small, large, large}) {
+    moving.SetPosition(moving.Position() + Vec2{30, -20});
+    next.Build(Scene::Current());
+    window.Bind();
+    // At another size the pages may be read anew, at another level of detail.
+    for (int tries = 0; !renderer.Present(next, shown, size, false, true); ++tries) {
+      ASSERT_LT(tries, 100);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::swap(next, shown);
+  }
+  const std::vector<Pixel> presented = window.Read();
+  const Bitmap expected = whole.Capture(shown, large);
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < presented.size(); ++i) {
+    const int x = static_cast<int>(i % expected.width), y = static_cast<int>(i / expected.width);
+    wrong += presented[i] != expected.At(x, expected.height - 1 - y);
+  }
+  EXPECT_EQ(wrong, 0u);
 }
 
 // Copying a page to the card takes the main thread milliseconds, so a frame that has copied a large page starts no

@@ -434,7 +434,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   textures_.BeginFrame();
   const auto now = std::chrono::steady_clock::now();
   // Until the window shows anything there is no picture to keep meanwhile, so the frame waits for its pages.
-  const bool isFirstPicture = shown.Batches().empty() && !kept_.Frame();
+  const bool isFirstPicture = shown.Batches().empty() && !kept_.Frame() && !paintedInPlace_;
   if (!ExpectPages(list, isFirstPicture)) {
     if (!waitingSince_) waitingSince_ = now;
     if (now - *waitingSince_ < kLongestWaitForPages) return false;
@@ -444,16 +444,25 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   const Rect wholeWindow{{}, windowSize};
 
   // It goes straight to the window too, for copying a kept picture costs a moment the first time. The frame after
-  // makes the kept picture and paints it whole.
+  // makes the kept picture and paints it whole, unless the window keeps this one.
   if (isFirstPicture) {
     Draw(list, windowSize);
     paintedPixels_.push_back(wholeWindow);
+    if (windowKeepsPicture) paintedInPlace_ = windowSize;
     return true;
   }
   GLint window = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
-  const bool isNew = kept_.Bind(windowSize);
-  const auto target = static_cast<GLuint>(kept_.Frame());
+  // A window that keeps its picture is painted in place, which spares copying each painted part to it.
+  bool isNew = false;
+  if (windowKeepsPicture) {
+    if (kept_.Frame()) kept_.Release();
+    isNew = std::exchange(paintedInPlace_, windowSize) != windowSize;
+  } else {
+    paintedInPlace_.reset();
+    isNew = kept_.Bind(windowSize);
+  }
+  const auto target = static_cast<GLuint>(windowKeepsPicture ? window : kept_.Frame());
   const bool isPartial =
       !isNew && !repaint && list.CanvasSize() != Vec2{} && FindChangedAreas(list, shown, changedAreas_);
   // A change above the backdrop's quads where it is leaves it as it is; so does a small one below them, which is
@@ -497,10 +506,12 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
     }
     seen_.clear();
   }
-  // A window that keeps its picture needs only what was painted; after a swap, a window's picture is undefined.
-  if (!windowKeepsPicture) paintedPixels_.assign(1, wholeWindow);
+  // After a swap, a window's picture is undefined.
   glBindFramebuffer(GL_FRAMEBUFFER, window);
-  CopyPixels(kept_.Texture(), paintedPixels_, windowSize);
+  if (!windowKeepsPicture) {
+    paintedPixels_.assign(1, wholeWindow);
+    CopyPixels(kept_.Texture(), paintedPixels_, windowSize);
+  }
   return true;
 }
 

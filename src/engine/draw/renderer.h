@@ -32,9 +32,9 @@ class Renderer {
   /// Into the bound frame buffer, whose size is given in pixels.
   void Draw(const DrawList& list, Vec2 windowSize);
   /// Into the bound frame buffer, the window's: paints again only where `list` differs from `shown`, the list that the
-  /// last call presented, into a picture kept for the purpose, and copies that to the window. `repaint` paints all.
-  /// Where `windowKeepsPicture`, the window holds the last call's picture still, so only what was painted is copied to
-  /// it; otherwise all is. False, having drawn nothing, while pages that the list needs are still being read.
+  /// last call presented. `repaint` paints all. Where `windowKeepsPicture`, the window holds the last call's picture
+  /// still and is painted in place; otherwise the picture is kept apart, for the window's is undefined after a swap,
+  /// and copied to it whole. False, having drawn nothing, while pages that the list needs are still being read.
   bool Present(const DrawList& list, const DrawList& shown, Vec2 windowSize, bool repaint,
                bool windowKeepsPicture = false);
   /// The most quads that the backdrop holds in any part of the screen: in each part that changes, those below all its
@@ -110,6 +110,7 @@ class Renderer {
   unsigned copyArray_ = 0, copyBuffer_ = 0;
   std::vector<Vec2> copyPoints_;
   FrameTarget kept_;
+  std::optional<Vec2> paintedInPlace_;  // The size of the window that keeps its picture, once painted whole.
   std::vector<Rect> changedAreas_;
   std::vector<Rect> paintedPixels_;
   // A part of the screen that changes, and how many quads lie below all its changes.
