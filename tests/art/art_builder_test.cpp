@@ -163,7 +163,7 @@ TEST_F(ArtBuilder, ABadDrawingIsAnErrorThatNamesItsFile) {
   }
 }
 
-// The game paints nothing that an opaque area covers, so every pixel of it and of the margin round it must be opaque.
+// What an opaque area covers is left out of a frame, so every pixel of it and of the margin round it must be opaque.
 TEST_F(ArtBuilder, AnOpaqueAreaLiesWellInsideOpaquePixels) {
   Draw("toys/shapes.svg", R"(
       <symbol id='square' viewBox='0 0 200 100'><rect width='200' height='100' fill='#f00'/></symbol>

@@ -138,7 +138,7 @@ class PresentingWindow {
 };
 
 // Painting only what changed must give the very picture that painting everything does, frame after frame, whether the
-// kept picture is copied to the window whole or, to a window that keeps its own, only where it was painted.
+// picture is kept apart and copied to the window whole after each swap or painted in a window that keeps its own.
 class PartialPaintingTest : public DrawingTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
@@ -237,7 +237,7 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   EXPECT_EQ(renderer.BackdropQuads(), 0u) << "a change under the backdrop lets it go";
 }
 
-INSTANTIATE_TEST_SUITE_P(CopiedWholeOrInParts, PartialPaintingTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SwappedOrInPlace, PartialPaintingTest, testing::Bool());
 
 // A window that shows parts of its picture is shown only what was painted.
 TEST_F(RendererTest, SaysWhichPixelsItPainted) {
@@ -263,8 +263,9 @@ TEST_F(RendererTest, SaysWhichPixelsItPainted) {
   EXPECT_LT(painted[0].Size().x * painted[0].Size().y, size.x * size.y / 10);
 }
 
-// A window that keeps its picture is painted in place: once it is another size, all of it is painted again.
-TEST_F(RendererTest, AWindowThatKeepsItsPictureIsPaintedWholeAtANewSize) {
+// A window that keeps its picture is painted in place. Once it is another size, or after a swap has left its picture
+// undefined, all of it is painted again and shown.
+TEST_F(RendererTest, AWindowPaintedInPlaceIsPaintedWholeAtANewSizeOrAfterASwap) {
   Make(R"(<Camera background="#202020"/>)", Scene::World());
   Make(R"(<Image color="#406080" anchor="stretch"/>)");
   Node& moving = Make(R"(<Image sprite="probe/quarters" at="-400 600"/>)");
@@ -273,25 +274,60 @@ TEST_F(RendererTest, AWindowThatKeepsItsPictureIsPaintedWholeAtANewSize) {
   FakeWindow window(large);
   Renderer renderer, whole;
   DrawList shown, next;
-  for (const Vec2 size : {small, small, large, large}) {
+  struct Step {
+    Vec2 size;
+    bool inPlace, isWhole;
+  };
+  const std::vector<Step> steps{{small, true, true},  {small, true, false}, {large, true, true},
+                                {large, true, false}, {large, false, true}, {large, true, true}};
+  bool swapped = false;
+  for (std::size_t step = 0; step < steps.size(); ++step) {
+    const auto [size, inPlace, isWhole] = steps[step];
     moving.SetPosition(moving.Position() + Vec2{30, -20});
     next.Build(Scene::Current());
     window.Bind();
+    if (swapped) {
+      glClearColor(1, 0, 1, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     // At another size the pages may be read anew, at another level of detail.
-    for (int tries = 0; !renderer.Present(next, shown, size, false, true); ++tries) {
+    for (int tries = 0; !renderer.Present(next, shown, size, false, inPlace); ++tries) {
       ASSERT_LT(tries, 100);
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::swap(next, shown);
+    swapped = !inPlace;
+    const auto painted = renderer.PaintedPixels();
+    const Rect all{{}, size};
+    EXPECT_EQ(painted.size() == 1 && painted[0] == all, isWhole) << "step " << step;
+
+    const std::vector<Pixel> presented = window.Read();
+    const Bitmap expected = whole.Capture(shown, size);
+    std::size_t wrong = 0;
+    for (int y = 0; y < expected.height; ++y) {
+      for (int x = 0; x < expected.width; ++x) {
+        wrong += presented[static_cast<std::size_t>(y * large.x + x)] != expected.At(x, expected.height - 1 - y);
+      }
+    }
+    EXPECT_EQ(wrong, 0u) << "step " << step;
   }
-  const std::vector<Pixel> presented = window.Read();
-  const Bitmap expected = whole.Capture(shown, large);
-  std::size_t wrong = 0;
-  for (std::size_t i = 0; i < presented.size(); ++i) {
-    const int x = static_cast<int>(i % expected.width), y = static_cast<int>(i / expected.width);
-    wrong += presented[i] != expected.At(x, expected.height - 1 - y);
+}
+
+// Until the window shows more than the background, a frame waits for its pages rather than show the background longer.
+TEST_F(RendererTest, AfterAnEmptyFirstPictureTheNextWaitsForItsPages) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Make(R"(<Image sprite="probe/quarters"/>)");
+  const OffscreenContext context;
+  const Vec2 size{540, 960};
+  FakeWindow window(size);
+  for (const bool inPlace : {false, true}) {
+    Renderer renderer;
+    DrawList empty, list;
+    list.Build(Scene::Current());
+    window.Bind();
+    EXPECT_TRUE(renderer.Present(empty, DrawList{}, size, false, inPlace));
+    EXPECT_TRUE(renderer.Present(list, empty, size, false, inPlace)) << inPlace;
   }
-  EXPECT_EQ(wrong, 0u);
 }
 
 // Copying a page to the card takes the main thread milliseconds, so a frame that has copied a large page starts no

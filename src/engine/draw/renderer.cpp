@@ -448,7 +448,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   if (isFirstPicture) {
     Draw(list, windowSize);
     paintedPixels_.push_back(wholeWindow);
-    if (windowKeepsPicture) paintedInPlace_ = windowSize;
+    if (windowKeepsPicture && !list.Batches().empty()) paintedInPlace_ = windowSize;
     return true;
   }
   GLint window = 0;
