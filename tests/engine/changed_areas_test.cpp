@@ -48,6 +48,28 @@ TEST_F(ChangedAreasTest, FindsWhereTheFramesDiffer) {
   EXPECT_FALSE(Changes()) << "most of the screen";
 }
 
+// A large picture that starts or stops flashing takes a batch of its own or gives it up, which moves the batches
+// above it; what they paint is the same, so only where the picture and its batch are changes.
+TEST_F(ChangedAreasTest, APictureThatStartsToFlashChangesOnlyWhereItAndItsBatchAre) {
+  Make(R"(<Image sprite="probe/grey" anchor="stretch"/>)");
+  Node& flashing = Make(R"(<Image sprite="probe/quarters" at="0 -400" size="900 600"/>)");
+  Make(R"(<Image sprite="probe/frame" at="0 700" size="1080 420"/>)");
+  ASSERT_FALSE(Changes());
+  const Rect top{{-540, 500}, {540, 900}};
+  for (const float flash : {0.5f, 0.f}) {
+    const std::size_t batchesBefore = before_.Batches().size();
+    flashing.Get<Image>()->SetFlash(flash);
+    const auto areas = Changes();
+    ASSERT_NE(before_.Batches().size(), batchesBefore) << "the batches were split or joined";
+    ASSERT_TRUE(areas) << flash;
+    ASSERT_FALSE(areas->empty());
+    for (const Rect& area : *areas) {
+      EXPECT_TRUE(Holds({{-460, -710}, {460, -90}}, area)) << flash;
+      EXPECT_FALSE(area.Overlaps(top)) << flash;
+    }
+  }
+}
+
 float TotalArea(const std::vector<Rect>& areas) {
   float total = 0;
   for (const Rect& area : areas) total += area.Size().x * area.Size().y;

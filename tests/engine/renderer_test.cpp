@@ -190,6 +190,10 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   const std::size_t lastSmallChange = changes.size() - 1;
   changes.emplace_back([&] { glow.SetActive(false); });  // Fewer quads, all above the backdrop.
   changes.emplace_back([&] { hill.Get<Image>()->SetColor(Color::Rgb(0x608040)); });  // In it.
+  // A large picture that flashes takes a batch of its own, and the batches above it move.
+  changes.emplace_back([&] { hill.Get<Image>()->SetFlash(0.4f); });
+  changes.emplace_back([&] { moving.SetPosition(moving.Position() + Vec2{5, 5}); });
+  changes.emplace_back([&] { hill.Get<Image>()->SetFlash(0); });
   changes.emplace_back([&] { far.SetPosition({-300, -800}); });
   // An opaque picture over part of one that moves, then a page over all while things move below it.
   changes.emplace_back([&] { far.SetPosition({-380, 580}); });

@@ -19,10 +19,45 @@ constexpr Vec2 kBleed{2, 2};
 // Two areas become one when the box around both paints at most this share more than the two do.
 constexpr float kJoinWaste = 0.1f;
 
-// Batches that only painted other quads draw the same way; their `area` follows the quads.
-bool DrawAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
-  return a.firstQuad == b.firstQuad && a.quadCount == b.quadCount && a.pages == b.pages && a.pageCount == b.pageCount &&
-         a.hasEffects == b.hasEffects && a.masking == b.masking;
+using Vertex = DrawList::Vertex;
+using Batch = DrawList::Batch;
+
+const TexturePage* PageOf(const Batch& batch, std::uint8_t slot) {
+  return slot < batch.pageCount ? batch.pages[slot] : nullptr;
+}
+
+// Whether a quad paints alike in two lists, whichever batches hold it: the same corners and style, the same page, and
+// the same shader's variant and masking. A batch of other quads may give the same page another slot.
+bool PaintAlike(std::span<const Vertex> quad, const Batch& batch, std::span<const Vertex> was, const Batch& wasBatch) {
+  if (batch.hasEffects != wasBatch.hasEffects || !(batch.masking == wasBatch.masking)) return false;
+  for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+    Vertex other = was[corner];
+    if (PageOf(batch, quad[corner].style.sampler) != PageOf(wasBatch, other.style.sampler)) return false;
+    other.style.sampler = quad[corner].style.sampler;
+    if (std::memcmp(&quad[corner], &other, sizeof(Vertex)) != 0) return false;
+  }
+  return true;
+}
+
+// Calls `changed` with each quad, of those that both lists have, that paints otherwise in `now`, from the bottom,
+// until it returns false.
+template <class Changed>
+void ForEachChanged(const DrawList& now, const DrawList& before, Changed changed) {
+  const std::span<const Vertex> vertices = now.Vertices(), old = before.Vertices();
+  const std::size_t count = std::min(vertices.size(), old.size()) / 4;
+  const std::span<const Batch> batches = now.Batches(), wasBatches = before.Batches();
+  std::size_t batch = 0, wasBatch = 0;
+  const auto holder = [](std::span<const Batch> all, std::size_t& index, std::size_t quad) {
+    while (index < all.size() && static_cast<std::size_t>(all[index].firstQuad + all[index].quadCount) <= quad) ++index;
+    return index < all.size() && static_cast<std::size_t>(all[index].firstQuad) <= quad ? &all[index] : nullptr;
+  };
+  for (std::size_t quad = 0; quad < count; ++quad) {
+    const Batch* const holds = holder(batches, batch, quad);
+    const Batch* const held = holder(wasBatches, wasBatch, quad);
+    const bool alike =
+        holds && held && PaintAlike(vertices.subspan(quad * 4, 4), *holds, old.subspan(quad * 4, 4), *held);
+    if (!alike && !changed(quad)) return;
+  }
 }
 
 // Whether one box around both paints little more than the two would: a glow and the picture over it, say, but not
@@ -109,37 +144,42 @@ std::pair<std::size_t, std::size_t> CheapestToJoin(std::span<const Rect> areas) 
 
 std::size_t FirstChangedQuad(const DrawList& now, const DrawList& before) {
   if (now.CanvasSize() != before.CanvasSize() || now.Background() != before.Background()) return 0;
-  const std::span<const DrawList::Vertex> vertices = now.Vertices(), old = before.Vertices();
-  std::size_t limit = std::min(vertices.size(), old.size()) / 4;
-  // Below the first batch that draws otherwise, the quads are drawn alike.
-  const auto [batch, was] = std::ranges::mismatch(now.Batches(), before.Batches(), DrawAlike);
-  if (batch != now.Batches().end()) limit = std::min(limit, static_cast<std::size_t>(batch->firstQuad));
-  if (was != before.Batches().end()) limit = std::min(limit, static_cast<std::size_t>(was->firstQuad));
-  for (std::size_t quad = 0; quad < limit; ++quad) {
-    if (std::memcmp(&vertices[quad * 4], &old[quad * 4], 4 * sizeof(DrawList::Vertex)) != 0) return quad;
-  }
-  return limit;
+  std::size_t first = std::min(now.Vertices().size(), before.Vertices().size()) / 4;
+  ForEachChanged(now, before, [&first](std::size_t quad) {
+    first = quad;
+    return false;
+  });
+  return first;
 }
 
 bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas) {
   areas.clear();
-  const std::span<const DrawList::Vertex> vertices = now.Vertices(), old = before.Vertices();
+  const std::span<const Vertex> vertices = now.Vertices(), old = before.Vertices();
   if (now.CanvasSize() != before.CanvasSize() || now.Background() != before.Background() ||
-      vertices.size() != old.size() || !std::ranges::equal(now.Batches(), before.Batches(), DrawAlike)) {
+      vertices.size() != old.size()) {
     return false;
   }
   // Kept from call to call too.
   thread_local std::vector<Rect> pieces;
   const Rect screen{now.CanvasSize() * -0.5f, now.CanvasSize() * 0.5f};
-  for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
-    const auto quad = vertices.subspan(first, 4), was = old.subspan(first, 4);
-    if (std::memcmp(quad.data(), was.data(), quad.size_bytes()) == 0) continue;
-    const Rect changed = Intersection(screen, Inflated(Union(QuadBounds(quad), QuadBounds(was)), kBleed));
+  ForEachChanged(now, before, [&](std::size_t quad) {
+    const Rect changed = Intersection(
+        screen,
+        Inflated(Union(QuadBounds(vertices.subspan(quad * 4, 4)), QuadBounds(old.subspan(quad * 4, 4))), kBleed));
     if (!IsEmpty(changed)) Add(areas, changed, pieces);
-  }
+    return true;
+  });
   float covered = 0;
   for (const Rect& area : areas) covered += Area(area);
   return covered <= kMostCovered * Area(screen);
+}
+
+void FindChangedQuads(const DrawList& now, const DrawList& before, std::vector<std::size_t>& quads) {
+  quads.clear();
+  ForEachChanged(now, before, [&quads](std::size_t quad) {
+    quads.push_back(quad);
+    return true;
+  });
 }
 
 }  // namespace qf::inline engine

@@ -22,13 +22,20 @@ void AddOutside(Rect area, const Rect& cut, std::vector<Rect>& parts);
 /// Of at least two areas, the two whose box grows least when they become one.
 std::pair<std::size_t, std::size_t> CheapestToJoin(std::span<const Rect> areas);
 
+/// A quad paints alike in two lists when it has the same corners and style and the same page, and its batches the same
+/// variant of the shader and masking, whichever other quads they hold: a picture that starts or stops flashing splits
+/// or joins its batch, and so moves the batches above it, but paints no other quad otherwise.
+
 /// Where two frames' pictures differ, as a few rectangles in canvas units (origin in the middle, y up), so that only
-/// those need painting again. False when the whole picture must be: its size, background or batches changed, or the
-/// changes cover most of it. `areas` is kept from call to call, so that it allocates nothing.
+/// those need painting again. False when the whole picture must be: its size, background or number of quads changed,
+/// or the changes cover most of it. `areas` is kept from call to call, so that it allocates nothing.
 bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas);
 
-/// How many quads at the bottom of both lists are painted alike: the same quads, drawn the same way. The number of
-/// quads of the shorter list when all are.
+/// The quads, of those that both lists have, that paint otherwise in `now`, from the bottom. `quads` is kept from call
+/// to call.
+void FindChangedQuads(const DrawList& now, const DrawList& before, std::vector<std::size_t>& quads);
+
+/// How many quads at the bottom of both lists are painted alike. The number of quads of the shorter list when all are.
 std::size_t FirstChangedQuad(const DrawList& now, const DrawList& before);
 
 }  // namespace qf::inline engine

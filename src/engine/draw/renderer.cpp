@@ -8,7 +8,6 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -290,13 +289,12 @@ void Renderer::WatchChanges(const DrawList& list, const DrawList& shown, Vec2 wi
   const Rect screen{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f};
   const float small = kSmallChangeBelow * Area(screen);
   const std::span<const Vertex> vertices = list.Vertices(), old = shown.Vertices();
-  for (std::size_t first = 0; first < vertices.size(); first += 4) {
-    const auto quad = vertices.subspan(first, 4), was = old.subspan(first, 4);
-    if (std::memcmp(quad.data(), was.data(), quad.size_bytes()) == 0) continue;
+  FindChangedQuads(list, shown, changedQuads_);
+  for (const std::size_t index : changedQuads_) {
+    const auto quad = vertices.subspan(index * 4, 4), was = old.subspan(index * 4, 4);
     Rect changed = Intersection(screen, Inflated(Union(QuadBounds(quad), QuadBounds(was)), kStaleMargin));
     if (IsEmpty(changed)) continue;
     changed = Snapped(changed, list.CanvasSize(), view);
-    const std::size_t index = first / 4;
     AddRegion({changed, index});
     for (const Region& region : regions_) {
       if (index >= region.below || !region.area.Overlaps(changed)) continue;

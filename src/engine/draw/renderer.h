@@ -112,6 +112,7 @@ class Renderer {
   FrameTarget kept_;
   std::optional<Vec2> paintedInPlace_;  // The size of the window that keeps its picture, once painted whole.
   std::vector<Rect> changedAreas_;
+  std::vector<std::size_t> changedQuads_;
   std::vector<Rect> paintedPixels_;
   // A part of the screen that changes, and how many quads lie below all its changes.
   struct Region {
