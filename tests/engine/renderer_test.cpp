@@ -542,6 +542,29 @@ TEST_F(RendererTest, WhatMeetsWithinAPixelIsPaintedRight) {
   EXPECT_GT(backdrop, 0u) << "the last changes were painted from the backdrop";
 }
 
+// A small change far down the list, a cloud drifting at the back, that overlaps one far above it leaves the part where
+// only that one changes a backdrop of all the quads below it.
+TEST_F(RendererTest, ACloudDriftingAtTheBackLeavesWhatTurnsAboveItItsBackdrop) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Make(R"(<Image color="#406080" anchor="stretch"/>)");
+  Node& cloud = Make(R"(<Image color="#ffffff" size="160 60" at="-150 150" alpha="0.8"/>)");
+  for (int i = 0; i < 12; ++i) {
+    Make(fmt::format(R"(<Image color="#{:06x}" size="200 200" at="{} {}" alpha="0.6"/>)", 0x804000 + i * 0x10,
+                     -120 + (i % 4) * 60, 40 + (i / 4) * 50));
+  }
+  Node& sail = Make(R"(<Image sprite="probe/quarters" size="360" at="0 100"/>)");
+  std::vector<std::function<void()>> changes{[] {}};
+  for (int frame = 1; frame <= 45; ++frame) {
+    changes.emplace_back([&, frame] {
+      cloud.SetPosition({-150.f + frame, 150});
+      sail.SetLocalRotation(frame * 3.f);
+    });
+  }
+  std::size_t backdrop = 0;
+  EXPECT_EQ(FirstWrongStep(changes, {540, 960}, &backdrop), "");
+  EXPECT_EQ(backdrop, 14u) << "all below the sail, where the cloud is not";
+}
+
 // Turning pictures and small ones are painted right in their changed areas at each size of window.
 TEST_F(RendererTest, TurningPicturesArePaintedRightAtEverySize) {
   Make(R"(<Camera background="#202020"/>)", Scene::World());

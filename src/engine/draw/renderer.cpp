@@ -41,6 +41,8 @@ constexpr float kMostStale = 0.25f;
 constexpr std::size_t kMostStaleAreas = 8;
 // Parts of the screen that change, each with the quads below all its changes, looked at over a run of frames.
 constexpr std::size_t kMostRegions = 16;
+// Two changes that overlap, this many quads apart in the list or fewer, share a part; further apart, they are cut.
+constexpr std::size_t kQuadsApartToCut = 8;
 // Beyond the filtering's reach, a pixel more, as areas are painted in whole pixels.
 constexpr Vec2 kStaleMargin{4, 4};
 // The compiler's own library of GLSL's functions takes several megabytes, and rebuilding it a few milliseconds: it is
@@ -304,27 +306,44 @@ void Renderer::WatchChanges(const DrawList& list, const DrawList& shown, Vec2 wi
   }
 }
 
-void Renderer::AddRegion(Region added) {
-  // Parts that overlap are one, below the lower of the two changes.
+void Renderer::AddRegion(Region added, bool cut) {
   for (auto other = seen_.begin(); other != seen_.end();) {
-    if (other->area.Overlaps(added.area)) {
+    if (!other->area.Overlaps(added.area)) {
+      ++other;
+      continue;
+    }
+    // Parts that overlap are one, below the lower of the two changes, where the two lie close in the list.
+    if (!cut || std::max(added.below, other->below) - std::min(added.below, other->below) <= kQuadsApartToCut) {
       added = {Union(added.area, other->area), std::min(added.below, other->below)};
       seen_.erase(other);
       other = seen_.begin();
-    } else {
-      ++other;
+      continue;
     }
+    // Otherwise what they share goes to the lower, so that a small change far down the list, a cloud drifting at the
+    // back, leaves the parts round it the quads below their own changes.
+    std::vector<Rect> bands;
+    if (other->below < added.below) {
+      AddOutside(added.area, other->area, bands);
+      for (const Rect& band : bands) AddRegion({band, added.below});
+      return;
+    }
+    const Region higher = *other;
+    seen_.erase(other);
+    AddOutside(higher.area, added.area, bands);
+    for (const Rect& band : bands) seen_.push_back({band, higher.below});
+    other = seen_.begin();
   }
   seen_.push_back(added);
   if (seen_.size() <= kMostRegions) return;
-  // Too many: the two whose box grows least together become one, which may then overlap a third.
+  // Too many: the two whose box grows least together become one, which may then overlap others, and becomes one
+  // with them.
   seenAreas_.clear();
   for (const Region& region : seen_) seenAreas_.push_back(region.area);
   const auto [first, second] = CheapestToJoin(seenAreas_);
   const Region joined{Union(seen_[first].area, seen_[second].area), std::min(seen_[first].below, seen_[second].below)};
   seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(second));
   seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(first));
-  AddRegion(joined);
+  AddRegion(joined, false);
 }
 
 void Renderer::AddStale(Rect stale) {

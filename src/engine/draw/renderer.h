@@ -119,7 +119,9 @@ class Renderer {
     Rect area;
     std::size_t below;
   };
-  void AddRegion(Region region);
+  /// Among the regions seen, which stay apart; `cut` leaves the part that a much lower change shares with a higher one
+  /// to the lower, else overlapping parts become one.
+  void AddRegion(Region region, bool cut = true);
   void AddStale(Rect stale);
   // In each of its regions, apart, the quads below all that changed there over a run of frames, painted once: each
   // changed area starts from a copy of it there and paints only the quads above.
