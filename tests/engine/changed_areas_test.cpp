@@ -70,6 +70,20 @@ TEST_F(ChangedAreasTest, APictureThatStartsToFlashChangesOnlyWhereItAndItsBatchA
   }
 }
 
+// A picture that samples another page at the same texels changes; one whose batch now gives its page another slot
+// does not.
+TEST_F(ChangedAreasTest, AQuadChangesWithItsPageAndNotWithItsSlot) {
+  Node& picture = Make(R"(<Image sprite="probe/quarters" at="-300 600"/>)");
+  Make(R"(<Image sprite="probe/grey" at="300 -700"/>)");
+  ASSERT_FALSE(Changes());
+  picture.Get<Image>()->SetSprite("probe/other");
+  const auto areas = Changes();
+  ASSERT_TRUE(areas);
+  ASSERT_EQ(areas->size(), 1u);
+  EXPECT_TRUE(Holds((*areas)[0], {{-390, 510}, {-210, 690}}));
+  EXPECT_FALSE((*areas)[0].Overlaps({{300, -700}, {400, -650}}));
+}
+
 float TotalArea(const std::vector<Rect>& areas) {
   float total = 0;
   for (const Rect& area : areas) total += area.Size().x * area.Size().y;

@@ -27,7 +27,7 @@ const TexturePage* PageOf(const Batch& batch, std::uint8_t slot) {
 }
 
 // Whether a quad paints alike in two lists, whichever batches hold it: the same corners and style, the same page, and
-// the same shader's variant and masking. A batch of other quads may give the same page another slot.
+// the same effects and masking. A batch of other quads may give the same page another slot.
 bool PaintAlike(std::span<const Vertex> quad, const Batch& batch, std::span<const Vertex> was, const Batch& wasBatch) {
   if (batch.hasEffects != wasBatch.hasEffects || !(batch.masking == wasBatch.masking)) return false;
   for (std::size_t corner = 0; corner < quad.size(); ++corner) {

@@ -23,9 +23,9 @@ void AddOutside(Rect area, const Rect& cut, std::vector<Rect>& parts);
 std::pair<std::size_t, std::size_t> CheapestToJoin(std::span<const Rect> areas);
 
 /// A quad paints alike in two lists when it has the same corners and style and the same page, and its batches the same
-/// variant of the shader and masking, whichever other quads they hold: a picture that starts or stops flashing splits
-/// or joins its batch, and so moves the batches above it, but paints no other quad otherwise.
-
+/// effects and masking, whatever other quads they hold: a large picture that starts or stops flashing takes or gives up
+/// a batch of its own, which moves the batches above it, and changes only itself and the quads that share its batch.
+///
 /// Where two frames' pictures differ, as a few rectangles in canvas units (origin in the middle, y up), so that only
 /// those need painting again. False when the whole picture must be: its size, background or number of quads changed,
 /// or the changes cover most of it. `areas` is kept from call to call, so that it allocates nothing.

@@ -298,10 +298,16 @@ void Renderer::WatchChanges(const DrawList& list, const DrawList& shown, Vec2 wi
     if (IsEmpty(changed)) continue;
     changed = Snapped(changed, list.CanvasSize(), view);
     AddRegion({changed, index});
-    for (const Region& region : regions_) {
-      if (index >= region.below || !region.area.Overlaps(changed)) continue;
-      if (Area(changed) > small) return DropBackdrop();
-      AddStale(Intersection(changed, region.area));
+    // A large change below a part's quads lets that part go; a small one leaves it out of date there.
+    for (auto region = regions_.begin(); region != regions_.end();) {
+      if (index >= region->below || !region->area.Overlaps(changed)) {
+        ++region;
+      } else if (Area(changed) > small) {
+        region = regions_.erase(region);
+      } else {
+        AddStale(Intersection(changed, region->area));
+        ++region;
+      }
     }
   }
 }
@@ -483,18 +489,19 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   const bool isPartial =
       !isNew && !repaint && list.CanvasSize() != Vec2{} && FindChangedAreas(list, shown, changedAreas_);
   // A change above the backdrop's quads where it is leaves it as it is; so does a small one below them, which is
-  // painted from nothing there until too much is. A change of the batches lets the backdrop go if it reaches into it.
+  // painted from nothing there until too much is. In a frame painted whole, each part whose quads changed goes.
   const std::size_t quadCount = list.Vertices().size() / 4;
   const std::size_t firstChanged = isNew || repaint ? 0 : FirstChangedQuad(list, shown);
   const bool follows = now - lastChanged_ <= kMostBetweenChangedFrames;
   if (!follows) changedInARow_ = 0, seen_.clear();
-  if (!isPartial && firstChanged < BackdropQuads()) DropBackdrop();
+  if (!isPartial) std::erase_if(regions_, [firstChanged](const Region& region) { return region.below > firstChanged; });
   if (list.Vertices().size() == shown.Vertices().size()) {
     WatchChanges(list, shown, windowSize);
   } else {
     // Quads came or went: those above the first change may be others now.
     AddRegion({{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f}, firstChanged});
   }
+  if (regions_.empty()) stale_.clear();
   float staleShare = 0;
   for (const Rect& stale : stale_) staleShare += Area(stale) / (list.CanvasSize().x * list.CanvasSize().y);
   if (!regions_.empty() && staleShare > kMostStale) PaintBackdrop(list, windowSize, target);
