@@ -2,6 +2,7 @@
 
 #include "drawing_fixture.h"
 #include "engine/draw/image.h"
+#include "engine/draw/mask.h"
 
 namespace qf {
 namespace {
@@ -70,18 +71,27 @@ TEST_F(ChangedAreasTest, APictureThatStartsToFlashChangesOnlyWhereItAndItsBatchA
   }
 }
 
-// A picture that samples another page at the same texels changes; one whose batch now gives its page another slot
-// does not.
-TEST_F(ChangedAreasTest, AQuadChangesWithItsPageAndNotWithItsSlot) {
+// A picture that samples another page at the same texels changes, and so does one under a mask whose soft edge grows,
+// with its corners the same; one whose batch now gives its page another slot does not.
+TEST_F(ChangedAreasTest, AQuadChangesWithItsPageOrMaskingAndNotWithItsSlot) {
   Node& picture = Make(R"(<Image sprite="probe/quarters" at="-300 600"/>)");
   Make(R"(<Image sprite="probe/grey" at="300 -700"/>)");
+  Node& mask =
+      Make(R"(<RectMask size="500" softness="20" at="0 -200"><Image sprite="probe/grey" size="300"/></RectMask>)");
   ASSERT_FALSE(Changes());
   picture.Get<Image>()->SetSprite("probe/other");
-  const auto areas = Changes();
+  auto areas = Changes();
   ASSERT_TRUE(areas);
   ASSERT_EQ(areas->size(), 1u);
   EXPECT_TRUE(Holds((*areas)[0], {{-390, 510}, {-210, 690}}));
   EXPECT_FALSE((*areas)[0].Overlaps({{300, -700}, {400, -650}}));
+
+  mask.Get<RectMask>()->SetSoftness({60, 60});
+  areas = Changes();
+  ASSERT_TRUE(areas);
+  ASSERT_EQ(areas->size(), 1u);
+  EXPECT_TRUE((*areas)[0].Overlaps({{-10, -210}, {10, -190}}));
+  EXPECT_FALSE((*areas)[0].Overlaps({{-390, 510}, {-210, 690}}));
 }
 
 float TotalArea(const std::vector<Rect>& areas) {
