@@ -44,7 +44,11 @@ TEST_F(ChangedAreasTest, FindsWhereTheFramesDiffer) {
   EXPECT_EQ(areas->size(), 2u) << "two changes far apart";
 
   right.SetActive(false);
-  EXPECT_FALSE(Changes()) << "fewer quads";
+  areas = Changes();
+  ASSERT_TRUE(areas) << "fewer quads";
+  ASSERT_EQ(areas->size(), 1u);
+  EXPECT_TRUE(Holds((*areas)[0], {{250, -725}, {350, -675}})) << "where the quad was";
+  EXPECT_FALSE((*areas)[0].Overlaps({{-450, 550}, {-350, 650}}));
   left.SetScale(10);
   EXPECT_FALSE(Changes()) << "most of the screen";
 }
@@ -92,6 +96,71 @@ TEST_F(ChangedAreasTest, AQuadChangesWithItsPageOrMaskingAndNotWithItsSlot) {
   ASSERT_EQ(areas->size(), 1u);
   EXPECT_TRUE((*areas)[0].Overlaps({{-10, -210}, {10, -190}}));
   EXPECT_FALSE((*areas)[0].Overlaps({{-390, 510}, {-210, 690}}));
+}
+
+// Sparkles that come and go in the middle of a page, while a picture below them and one above change: the quads above
+// them are paired with those as far from the top, so only where each of them is changes.
+TEST_F(ChangedAreasTest, QuadsThatComeOrGoChangeOnlyWhereTheyAre) {
+  Make(R"(<Image sprite="probe/grey" anchor="stretch"/>)");
+  Node& low = Make(R"(<Image sprite="probe/quarters" at="-300 600"/>)");
+  Node& sparkles = Make(R"(<Node>
+    <Image sprite="probe/quarters" at="0 0" size="40"/><Image sprite="probe/quarters" at="100 0" size="40"/>
+  </Node>)");
+  Node& high = Make(R"(<Image sprite="probe/quarters" at="300 -300"/>)");
+  Make(R"(<Image sprite="probe/frame" at="0 -800" size="1080 300"/>)");
+  const Rect lowPlace{{-390, 510}, {-210, 690}}, highPlace{{210, -390}, {390, -210}};
+  const Rect sparklePlace{{-20, -20}, {120, 20}}, top{{-540, -950}, {540, -650}};
+  ASSERT_FALSE(Changes());
+
+  const auto expect = [&](const Rect& changed, const Rect& still, const char* what) {
+    const auto areas = Changes();
+    ASSERT_TRUE(areas) << what;
+    const auto holds = [](const Rect& place) { return [place](const Rect& area) { return area.Overlaps(place); }; };
+    EXPECT_TRUE(std::ranges::any_of(*areas, holds(sparklePlace))) << what;
+    EXPECT_TRUE(std::ranges::any_of(*areas, holds(changed))) << what;
+    EXPECT_FALSE(std::ranges::any_of(*areas, holds(still))) << what;
+    EXPECT_FALSE(std::ranges::any_of(*areas, holds(top))) << what;
+  };
+  sparkles.SetActive(false);
+  low.Get<Image>()->SetColor(Color::Rgb(0x00ff00));
+  expect(lowPlace, highPlace, "gone, with a change below");
+  sparkles.SetActive(true);
+  high.Get<Image>()->SetColor(Color::Rgb(0x00ff00));
+  expect(highPlace, lowPlace, "back, with a change above");
+}
+
+// A change under an opaque picture that stays does not show; under one that lets light through, or moves, it does.
+TEST_F(ChangedAreasTest, WhatAnOpaquePictureAboveHidesDoesNotChange) {
+  Node& moving = Make(R"(<Image sprite="probe/quarters" at="-100 0" size="100"/>)");
+  Node& cover = Make(R"(<Image at="0 0" size="600" color="#ff0000"/>)");
+  ASSERT_FALSE(Changes());
+  moving.SetPosition({100, 50});
+  EXPECT_EQ(Changes(), std::vector<Rect>{}) << "hidden";
+
+  moving.SetPosition({280, 50});
+  auto areas = Changes();
+  ASSERT_TRUE(areas);
+  ASSERT_FALSE(areas->empty());
+  for (const Rect& area : *areas) EXPECT_GE(area.min.x, 290) << "only where it shows beside the cover";
+
+  cover.Get<Image>()->SetAlpha(0.9f);
+  ASSERT_TRUE(Changes());
+  moving.SetPosition({0, 0});
+  areas = Changes();
+  ASSERT_TRUE(areas);
+  EXPECT_TRUE(std::ranges::any_of(*areas, [](const Rect& area) {
+    return Holds(area, {{-40, -40}, {40, 40}});
+  })) << "under a cover that lets light through";
+
+  cover.Get<Image>()->SetAlpha(1);
+  ASSERT_TRUE(Changes());
+  moving.SetPosition({-100, 0});
+  cover.SetPosition({400, 0});
+  areas = Changes();
+  ASSERT_TRUE(areas);
+  EXPECT_TRUE(std::ranges::any_of(*areas, [](const Rect& area) {
+    return Holds(area, {{-140, -40}, {-60, 40}});
+  })) << "under a cover that moves away";
 }
 
 float TotalArea(const std::vector<Rect>& areas) {

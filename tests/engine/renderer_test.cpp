@@ -150,10 +150,12 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   Node& moving = Make(R"(<Image sprite="probe/quarters" at="-400 600"/>)");
   Node& far = Make(R"(<Image sprite="probe/grey" at="300 -700"/>)");
   // Pictures and letters in turn: one batch of two pages, painted in runs of one.
-  Make(R"(<Text at="0 -200" text="Quill" fontSize="120"/>)");
+  Node& quill = Make(R"(<Text at="0 -200" text="Quill" fontSize="120"/>)");
   Node& glow = Make(R"(<Image sprite="probe/grey" at="-100 -300" size="500" alpha="0.5"/>)");
   Make(R"(<Text at="0 -450" text="fen" fontSize="120" outline="#0000ff"/>)");
   Make(R"(<Image sprite="probe/quarters" at="100 -450" size="120"/>)");
+  Node& sparkle = Make(R"(<Image sprite="probe/quarters" at="250 -100" size="60"/>)");
+  Make(R"(<Image at="-300 250" size="400" color="#a0a0a0"/>)");
   Node& page = Make(R"(<Image color="#305030" anchor="stretch"><Text text="Page" fontSize="120"/></Image>)");
   page.SetActive(false);
   const OffscreenContext context;
@@ -204,9 +206,34 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     hill.Get<Image>()->SetColor(Color::Rgb(0x406080));
   });
   changes.emplace_back([&] { page.SetActive(false); });
+  const std::size_t pageGone = changes.size() - 1;
+  // A sparkle that comes and goes above a turning picture, over a backdrop; then the letters just below the picture go
+  // and come back, which the backdrop held.
+  changes.emplace_back([&] { glow.SetActive(true); });
+  for (int turn = 1; turn <= 36; ++turn) {
+    changes.emplace_back([&, turn] {
+      glow.SetLocalRotation(turn * 4.f);
+      if (turn % 3 == 0 && turn <= 30) sparkle.SetActive(!sparkle.IsActive());
+      if (turn == 31 || turn == 34) quill.SetActive(turn == 34);
+    });
+  }
+  const std::size_t lastSparkle = changes.size() - 7;
+  // Moving under an opaque picture, then out from under it.
+  changes.emplace_back([&] { far.SetPosition({-300, 250}); });
+  const std::size_t hiddenMove = changes.size();
+  changes.emplace_back([&] { far.SetPosition({-250, 300}); });
+  changes.emplace_back([&] { far.SetPosition({-150, 300}); });
+  // A quad far below the turning picture goes and comes back: the backdrop follows the quads below the picture.
+  const std::size_t farGone = changes.size() + 1;
+  for (int turn = 37; turn <= 44; ++turn) {
+    changes.emplace_back([&, turn] {
+      glow.SetLocalRotation(turn * 4.f);
+      if (turn == 38 || turn == 42) far.SetActive(turn == 42);
+    });
+  }
 
   bool hadBackdrop = false;
-  std::size_t backdropAfterSmallChanges = 0;
+  std::size_t backdropAfterSmallChanges = 0, backdropWithSparkles = 0, backdropAfterPage = 0, backdropFarGone = 0;
   for (std::size_t step = 0; step < changes.size(); ++step) {
     changes[step]();
     next.Build(Scene::Current());
@@ -221,11 +248,16 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     ASSERT_TRUE(renderer.Present(next, shown, size, false, windowKeepsPicture)) << "step " << step;
     std::swap(next, shown);
     const std::vector<Pixel> presented = window.Read();
-    if (windowKeepsPicture) {
-      ASSERT_EQ(renderer.PaintedPixels().empty(), !changed) << "step " << step;
+    if (windowKeepsPicture && (!changed || step == hiddenMove)) {
+      ASSERT_TRUE(renderer.PaintedPixels().empty()) << "step " << step;
+    } else if (windowKeepsPicture) {
+      ASSERT_FALSE(renderer.PaintedPixels().empty()) << "step " << step;
     }
     hadBackdrop = hadBackdrop || renderer.BackdropQuads() > 0;
     if (step == lastSmallChange) backdropAfterSmallChanges = renderer.BackdropQuads();
+    if (step == lastSparkle) backdropWithSparkles = renderer.BackdropQuads();
+    if (step == pageGone) backdropAfterPage = renderer.BackdropQuads();
+    if (step == farGone) backdropFarGone = renderer.BackdropQuads();
 
     Bitmap expected = whole.Capture(shown, size);
     std::vector<Pixel> upwards;
@@ -238,7 +270,9 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   }
   EXPECT_TRUE(hadBackdrop);
   EXPECT_GT(backdropAfterSmallChanges, 0u) << "small changes below the backdrop leave it";
-  EXPECT_EQ(renderer.BackdropQuads(), 0u) << "a change under the backdrop lets it go";
+  EXPECT_GT(backdropWithSparkles, 0u) << "quads that come and go above the backdrop leave it";
+  EXPECT_EQ(backdropAfterPage, 0u) << "a change under the backdrop lets it go";
+  EXPECT_GT(backdropFarGone, 0u) << "a quad that goes below the backdrop, elsewhere, leaves it";
 }
 
 INSTANTIATE_TEST_SUITE_P(SwappedOrInPlace, PartialPaintingTest, testing::Bool());

@@ -18,6 +18,10 @@ constexpr float kMostCovered = 0.5f;
 constexpr Vec2 kBleed{2, 2};
 // Two areas become one when the box around both paints at most this share more than the two do.
 constexpr float kJoinWaste = 0.1f;
+// A change is cut around opaque quads above it of at least this share of the screen, into at most so many parts:
+// smaller covers would cut it into many passes for little.
+constexpr float kLeastCoverShare = 0.01f;
+constexpr std::size_t kMostHiddenParts = 24;
 
 using Vertex = DrawList::Vertex;
 using Batch = DrawList::Batch;
@@ -39,24 +43,99 @@ bool PaintAlike(std::span<const Vertex> quad, const Batch& batch, std::span<cons
   return true;
 }
 
-// Calls `changed` with each quad, of those that both lists have, that paints otherwise in `now`, from the bottom,
-// until it returns false.
-template <class Changed>
-void ForEachChanged(const DrawList& now, const DrawList& before, Changed changed) {
+// Finds the batch that holds each quad asked for, the quads asked for in rising order.
+class BatchFinder {
+ public:
+  explicit BatchFinder(std::span<const Batch> batches) : batches_(batches) {}
+
+  const Batch* operator()(std::size_t quad) {
+    while (next_ < batches_.size() &&
+           static_cast<std::size_t>(batches_[next_].firstQuad + batches_[next_].quadCount) <= quad) {
+      ++next_;
+    }
+    return next_ < batches_.size() && static_cast<std::size_t>(batches_[next_].firstQuad) <= quad ? &batches_[next_]
+                                                                                                  : nullptr;
+  }
+
+ private:
+  std::span<const Batch> batches_;
+  std::size_t next_ = 0;
+};
+
+// Pairs quads of two lists, from the bottom, and tells whether each pair paints alike.
+class Comparer {
+ public:
+  Comparer(const DrawList& now, const DrawList& before)
+      : now_(now.Vertices()), before_(before.Vertices()), holds_(now.Batches()), held_(before.Batches()) {}
+
+  bool Alike(std::size_t quad, std::size_t was) {
+    const Batch* const holds = holds_(quad);
+    const Batch* const held = held_(was);
+    return holds && held && PaintAlike(now_.subspan(quad * 4, 4), *holds, before_.subspan(was * 4, 4), *held);
+  }
+
+ private:
+  std::span<const Vertex> now_, before_;
+  BatchFinder holds_, held_;
+};
+
+// Where quads came or went, the place that leaves the least to paint again, each quad below it paired with the one in
+// its place and each above with the one as far from the top: a few sparkles that come and go in the middle of a page
+// leave the quads above them their partners.
+std::size_t PlaceOfShift(const DrawList& now, const DrawList& before) {
   const std::span<const Vertex> vertices = now.Vertices(), old = before.Vertices();
-  const std::size_t count = std::min(vertices.size(), old.size()) / 4;
-  const std::span<const Batch> batches = now.Batches(), wasBatches = before.Batches();
-  std::size_t batch = 0, wasBatch = 0;
-  const auto holder = [](std::span<const Batch> all, std::size_t& index, std::size_t quad) {
-    while (index < all.size() && static_cast<std::size_t>(all[index].firstQuad + all[index].quadCount) <= quad) ++index;
-    return index < all.size() && static_cast<std::size_t>(all[index].firstQuad) <= quad ? &all[index] : nullptr;
+  const std::size_t count = vertices.size() / 4, wasCount = old.size() / 4;
+  const std::size_t fewer = std::min(count, wasCount), added = count - fewer, went = wasCount - fewer;
+  const auto area = [](std::span<const Vertex> all, std::size_t quad) {
+    return Area(QuadBounds(all.subspan(quad * 4, 4)));
   };
-  for (std::size_t quad = 0; quad < count; ++quad) {
-    const Batch* const holds = holder(batches, batch, quad);
-    const Batch* const held = holder(wasBatches, wasBatch, quad);
-    const bool alike =
-        holds && held && PaintAlike(vertices.subspan(quad * 4, 4), *holds, old.subspan(quad * 4, 4), *held);
-    if (!alike && !changed(quad)) return;
+  const auto pairCost = [&](Comparer& pairs, std::size_t quad, std::size_t was) {
+    if (pairs.Alike(quad, was)) return 0.f;
+    return Area(Union(QuadBounds(vertices.subspan(quad * 4, 4)), QuadBounds(old.subspan(was * 4, 4))));
+  };
+  // Kept from call to call, by place: what the quads below it cost paired in place, and what the quads of `now` from
+  // it on cost paired from the top, or, of both lists, left alone.
+  thread_local std::vector<float> below, fromTop, aloneFrom, wentFrom;
+  below.assign(fewer + 1, 0);
+  Comparer inPlace(now, before);
+  for (std::size_t quad = 0; quad < fewer; ++quad) below[quad + 1] = below[quad] + pairCost(inPlace, quad, quad);
+  fromTop.assign(count + 1, 0);
+  Comparer fromTheTop(now, before);
+  for (std::size_t quad = added; quad < count; ++quad) fromTop[quad] = pairCost(fromTheTop, quad, quad - added + went);
+  for (std::size_t quad = count; quad-- > added;) fromTop[quad] += fromTop[quad + 1];
+  aloneFrom.assign(count + 1, 0);
+  for (std::size_t quad = count; quad-- > 0;) aloneFrom[quad] = aloneFrom[quad + 1] + area(vertices, quad);
+  wentFrom.assign(wasCount + 1, 0);
+  for (std::size_t was = wasCount; was-- > 0;) wentFrom[was] = wentFrom[was + 1] + area(old, was);
+  const auto cost = [&](std::size_t place) {
+    return below[place] + aloneFrom[place] - aloneFrom[place + added] + wentFrom[place] - wentFrom[place + went] +
+           fromTop[place + added];
+  };
+  std::size_t best = 0;
+  for (std::size_t place = 1; place <= fewer; ++place) {
+    if (cost(place) < cost(best)) best = place;
+  }
+  return best;
+}
+
+// Calls `changed` with each change, from the bottom: pairs below `place` that paint otherwise, the quads that went or
+// came there, and pairs above them that paint otherwise.
+template <class Changed>
+void ForEachChange(const DrawList& now, const DrawList& before, std::size_t place, Changed changed) {
+  const std::span<const Vertex> vertices = now.Vertices(), old = before.Vertices();
+  const std::size_t count = vertices.size() / 4, wasCount = old.size() / 4;
+  const std::size_t fewer = std::min(count, wasCount), added = count - fewer, went = wasCount - fewer;
+  const auto bounds = [](std::span<const Vertex> all, std::size_t quad) {
+    return QuadBounds(all.subspan(quad * 4, 4));
+  };
+  Comparer pairs(now, before);
+  for (std::size_t quad = 0; quad < place; ++quad) {
+    if (!pairs.Alike(quad, quad)) changed({quad, Union(bounds(vertices, quad), bounds(old, quad))});
+  }
+  for (std::size_t was = place; was < place + went; ++was) changed({place, bounds(old, was)});
+  for (std::size_t quad = place; quad < place + added; ++quad) changed({quad, bounds(vertices, quad)});
+  for (std::size_t quad = place + added, was = place + went; quad < count; ++quad, ++was) {
+    if (!pairs.Alike(quad, was)) changed({quad, Union(bounds(vertices, quad), bounds(old, was))});
   }
 }
 
@@ -142,44 +221,71 @@ std::pair<std::size_t, std::size_t> CheapestToJoin(std::span<const Rect> areas) 
   return best;
 }
 
-std::size_t FirstChangedQuad(const DrawList& now, const DrawList& before) {
-  if (now.CanvasSize() != before.CanvasSize() || now.Background() != before.Background()) return 0;
-  std::size_t first = std::min(now.Vertices().size(), before.Vertices().size()) / 4;
-  ForEachChanged(now, before, [&first](std::size_t quad) {
-    first = quad;
-    return false;
-  });
-  return first;
+std::size_t QuadChanges::Follow(std::size_t below) const {
+  if (below <= place || shift == 0) return below;
+  if (shift > 0) return below + static_cast<std::size_t>(shift);
+  return std::max(place, below - static_cast<std::size_t>(-shift));
 }
 
-bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas) {
-  areas.clear();
-  const std::span<const Vertex> vertices = now.Vertices(), old = before.Vertices();
-  if (now.CanvasSize() != before.CanvasSize() || now.Background() != before.Background() ||
-      vertices.size() != old.size()) {
-    return false;
+std::size_t QuadChanges::FirstChanged(std::size_t fewer) const {
+  if (whole) return 0;
+  return quads.empty() ? fewer : quads.front().quad;
+}
+
+void FindChangedQuads(const DrawList& now, const DrawList& before, QuadChanges& changes) {
+  changes.quads.clear();
+  changes.whole = now.CanvasSize() != before.CanvasSize() || now.Background() != before.Background();
+  const std::size_t count = now.Vertices().size() / 4, wasCount = before.Vertices().size() / 4;
+  changes.shift = static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(wasCount);
+  changes.place = changes.shift == 0 ? count : PlaceOfShift(now, before);
+  ForEachChange(now, before, changes.place, [&changes](const QuadChange& change) { changes.quads.push_back(change); });
+}
+
+void CutHidden(const DrawList& now, const QuadChanges& changes, std::size_t quad, std::vector<Rect>& parts) {
+  const std::span<const DrawList::Cover> covers = now.Covers();
+  const float least = kLeastCoverShare * now.CanvasSize().x * now.CanvasSize().y;
+  auto cover = std::ranges::upper_bound(covers, static_cast<int>(quad), {}, &DrawList::Cover::quad);
+  for (; cover != covers.end() && parts.size() < kMostHiddenParts; ++cover) {
+    const auto& corners = cover->corners;
+    const bool isUpright = corners[0].x == corners[3].x && corners[1].x == corners[2].x &&
+                           corners[0].y == corners[1].y && corners[2].y == corners[3].y;
+    if (!isUpright) continue;
+    const Rect hides = Enclosing({corners[0], corners[0]}, corners[2]);
+    const auto changed =
+        std::ranges::equal_range(changes.quads, static_cast<std::size_t>(cover->quad), {}, &QuadChange::quad);
+    if (Area(hides) < least || !changed.empty()) continue;
+    const std::size_t count = parts.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!parts[i].Overlaps(hides)) continue;
+      AddOutside(parts[i], hides, parts);
+      parts[i] = {};
+    }
+    std::erase_if(parts, IsEmpty);
   }
+}
+
+bool FindChangedAreas(const DrawList& now, const QuadChanges& changes, std::vector<Rect>& areas) {
+  areas.clear();
+  if (changes.whole) return false;
   // Kept from call to call too.
-  thread_local std::vector<Rect> pieces;
+  thread_local std::vector<Rect> parts, pieces;
   const Rect screen{now.CanvasSize() * -0.5f, now.CanvasSize() * 0.5f};
-  ForEachChanged(now, before, [&](std::size_t quad) {
-    const Rect changed = Intersection(
-        screen,
-        Inflated(Union(QuadBounds(vertices.subspan(quad * 4, 4)), QuadBounds(old.subspan(quad * 4, 4))), kBleed));
-    if (!IsEmpty(changed)) Add(areas, changed, pieces);
-    return true;
-  });
+  for (const QuadChange& change : changes.quads) {
+    const Rect changed = Intersection(screen, Inflated(change.bounds, kBleed));
+    if (IsEmpty(changed)) continue;
+    parts.assign(1, changed);
+    CutHidden(now, changes, change.quad, parts);
+    for (const Rect& part : parts) Add(areas, part, pieces);
+  }
   float covered = 0;
   for (const Rect& area : areas) covered += Area(area);
   return covered <= kMostCovered * Area(screen);
 }
 
-void FindChangedQuads(const DrawList& now, const DrawList& before, std::vector<std::size_t>& quads) {
-  quads.clear();
-  ForEachChanged(now, before, [&quads](std::size_t quad) {
-    quads.push_back(quad);
-    return true;
-  });
+bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas) {
+  thread_local QuadChanges changes;
+  FindChangedQuads(now, before, changes);
+  return FindChangedAreas(now, changes, areas);
 }
 
 }  // namespace qf::inline engine

@@ -22,20 +22,43 @@ void AddOutside(Rect area, const Rect& cut, std::vector<Rect>& parts);
 /// Of at least two areas, the two whose box grows least when they become one.
 std::pair<std::size_t, std::size_t> CheapestToJoin(std::span<const Rect> areas);
 
+/// A quad that paints otherwise in one list than in the one before: where it is, or, for a quad that went, where the
+/// quads above it now start; and the box around it in both lists, or in the one that has it.
+struct QuadChange {
+  std::size_t quad;
+  Rect bounds;
+};
+
+/// How two lists differ, quad by quad. Where they hold as many quads, each is paired with the one in its place; where
+/// quads came or went at `place`, those below it are, and those above it with the one as far from the top, at the
+/// place that leaves the fewest unalike.
+struct QuadChanges {
+  std::vector<QuadChange> quads;  // From the bottom.
+  std::size_t place = 0;
+  std::ptrdiff_t shift = 0;  // How many more quads the list has now.
+  bool whole = false;        // Its size or background changed.
+
+  /// Of `fewer`, the quads of the shorter list, how many at the bottom paint alike.
+  std::size_t FirstChanged(std::size_t fewer) const;
+  /// Where the quads that were the first `below` of the list before end now.
+  std::size_t Follow(std::size_t below) const;
+};
+
 /// A quad paints alike in two lists when it has the same corners and style and the same page, and its batches the same
 /// effects and masking, whatever other quads they hold: a large picture that starts or stops flashing takes or gives up
 /// a batch of its own, which moves the batches above it, and changes only itself and the quads that share its batch.
-///
+/// `changes` is kept from call to call, so that it allocates nothing.
+void FindChangedQuads(const DrawList& now, const DrawList& before, QuadChanges& changes);
+
 /// Where two frames' pictures differ, as a few rectangles in canvas units (origin in the middle, y up), so that only
-/// those need painting again. False when the whole picture must be: its size, background or number of quads changed,
-/// or the changes cover most of it. `areas` is kept from call to call, so that it allocates nothing.
+/// those need painting again. False when the whole picture must be: its size or background changed, or the changes
+/// cover most of it. `areas` is kept from call to call.
+bool FindChangedAreas(const DrawList& now, const QuadChanges& changes, std::vector<Rect>& areas);
 bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas);
 
-/// The quads, of those that both lists have, that paint otherwise in `now`, from the bottom. `quads` is kept from call
-/// to call.
-void FindChangedQuads(const DrawList& now, const DrawList& before, std::vector<std::size_t>& quads);
-
-/// How many quads at the bottom of both lists are painted alike. The number of quads of the shorter list when all are.
-std::size_t FirstChangedQuad(const DrawList& now, const DrawList& before);
+/// Cuts out of `parts`, where quad `quad` of `now` changed, what opaque quads above it hide in both lists: those of
+/// `now`'s covers that are upright, large, and of quads that did not change, for they then hid the same pixels in the
+/// list before. Leaves at most a few dozen parts.
+void CutHidden(const DrawList& now, const QuadChanges& changes, std::size_t quad, std::vector<Rect>& parts);
 
 }  // namespace qf::inline engine

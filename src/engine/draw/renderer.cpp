@@ -286,30 +286,43 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
   EndFrame();
 }
 
-void Renderer::WatchChanges(const DrawList& list, const DrawList& shown, Vec2 windowSize) {
+void Renderer::WatchChanges(const DrawList& list, Vec2 windowSize) {
   const Rect view = Letterbox(list.CanvasSize(), windowSize);
   const Rect screen{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f};
   const float small = kSmallChangeBelow * Area(screen);
-  const std::span<const Vertex> vertices = list.Vertices(), old = shown.Vertices();
-  FindChangedQuads(list, shown, changedQuads_);
-  for (const std::size_t index : changedQuads_) {
-    const auto quad = vertices.subspan(index * 4, 4), was = old.subspan(index * 4, 4);
-    Rect changed = Intersection(screen, Inflated(Union(QuadBounds(quad), QuadBounds(was)), kStaleMargin));
+  for (const auto& [index, bounds] : changes_.quads) {
+    const Rect changed = Intersection(screen, Inflated(bounds, kStaleMargin));
     if (IsEmpty(changed)) continue;
-    changed = Snapped(changed, list.CanvasSize(), view);
-    AddRegion({changed, index});
-    // A large change below a part's quads lets that part go; a small one leaves it out of date there.
-    for (auto region = regions_.begin(); region != regions_.end();) {
-      if (index >= region->below || !region->area.Overlaps(changed)) {
-        ++region;
-      } else if (Area(changed) > small) {
-        region = regions_.erase(region);
-      } else {
-        AddStale(Intersection(changed, region->area));
-        ++region;
+    // What opaque quads above hide needs no backdrop, and leaves the backdrop there as it was.
+    visibleParts_.assign(1, changed);
+    CutHidden(list, changes_, index, visibleParts_);
+    for (Rect part : visibleParts_) {
+      part = Snapped(part, list.CanvasSize(), view);
+      AddRegion({part, index});
+      // A large change below a part's quads lets that part go; a small one leaves it out of date there.
+      for (auto region = regions_.begin(); region != regions_.end();) {
+        if (index >= region->below || !region->area.Overlaps(part)) {
+          ++region;
+        } else if (Area(part) > small) {
+          region = regions_.erase(region);
+        } else {
+          AddStale(Intersection(part, region->area));
+          ++region;
+        }
       }
     }
   }
+}
+
+void Renderer::FollowQuads() {
+  if (changes_.shift == 0) return;
+  // A part whose backdrop holds some of the quads that went, and none above them, cannot tell them from those below.
+  const std::size_t went = changes_.shift < 0 ? static_cast<std::size_t>(-changes_.shift) : 0;
+  std::erase_if(regions_, [&](const Region& region) {
+    return region.below > changes_.place && region.below <= changes_.place + went;
+  });
+  for (Region& region : regions_) region.below = changes_.Follow(region.below);
+  for (Region& region : seen_) region.below = changes_.Follow(region.below);
 }
 
 void Renderer::AddRegion(Region added, bool cut) {
@@ -486,20 +499,23 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
     isNew = kept_.Bind(windowSize);
   }
   const auto target = static_cast<GLuint>(windowKeepsPicture ? window : kept_.Frame());
+  FindChangedQuads(list, shown, changes_);
   const bool isPartial =
-      !isNew && !repaint && list.CanvasSize() != Vec2{} && FindChangedAreas(list, shown, changedAreas_);
+      !isNew && !repaint && list.CanvasSize() != Vec2{} && FindChangedAreas(list, changes_, changedAreas_);
   // A change above the backdrop's quads where it is leaves it as it is; so does a small one below them, which is
   // painted from nothing there until too much is. In a frame painted whole, each part whose quads changed goes.
   const std::size_t quadCount = list.Vertices().size() / 4;
-  const std::size_t firstChanged = isNew || repaint ? 0 : FirstChangedQuad(list, shown);
+  const std::size_t firstChanged =
+      isNew || repaint ? 0 : changes_.FirstChanged(std::min(quadCount, shown.Vertices().size() / 4));
   const bool follows = now - lastChanged_ <= kMostBetweenChangedFrames;
   if (!follows) changedInARow_ = 0, seen_.clear();
+  // Where quads came or went, the parts follow the quads below their changes.
+  FollowQuads();
   if (!isPartial) std::erase_if(regions_, [firstChanged](const Region& region) { return region.below > firstChanged; });
-  if (list.Vertices().size() == shown.Vertices().size()) {
-    WatchChanges(list, shown, windowSize);
+  if (changes_.whole) {
+    AddRegion({{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f}, 0});
   } else {
-    // Quads came or went: those above the first change may be others now.
-    AddRegion({{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f}, firstChanged});
+    WatchChanges(list, windowSize);
   }
   if (regions_.empty()) stale_.clear();
   float staleShare = 0;

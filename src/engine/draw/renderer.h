@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/draw/bitmap.h"
+#include "engine/draw/changed_areas.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/frame_target.h"
 #include "engine/draw/texture_cache.h"
@@ -92,7 +93,10 @@ class Renderer {
   void DropBackdrop();
   /// Notes where each quad that changed between the two lists changed, for the next backdrop, and where the backdrop
   /// no longer shows what its quads paint.
-  void WatchChanges(const DrawList& list, const DrawList& shown, Vec2 windowSize);
+  void WatchChanges(const DrawList& list, Vec2 windowSize);
+  /// Where quads came or went, gives each part the number of quads below its changes in the new list, and lets go of a
+  /// part whose backdrop can no longer say.
+  void FollowQuads();
   void LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now);
   void SetMasking(const Program& program, const DrawList::Masking& masking);
   /// Lets go of pages, and of the shader compiler, that have gone unused for a while.
@@ -112,7 +116,8 @@ class Renderer {
   FrameTarget kept_;
   std::optional<Vec2> paintedInPlace_;  // The size of the window that keeps its picture, once painted whole.
   std::vector<Rect> changedAreas_;
-  std::vector<std::size_t> changedQuads_;
+  QuadChanges changes_;
+  std::vector<Rect> visibleParts_;
   std::vector<Rect> paintedPixels_;
   // A part of the screen that changes, and how many quads lie below all its changes.
   struct Region {
