@@ -239,25 +239,29 @@ void FindChangedQuads(const DrawList& now, const DrawList& before, QuadChanges& 
   changes.shift = static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(wasCount);
   changes.place = changes.shift == 0 ? count : PlaceOfShift(now, before);
   ForEachChange(now, before, changes.place, [&changes](const QuadChange& change) { changes.quads.push_back(change); });
-}
-
-void CutHidden(const DrawList& now, const QuadChanges& changes, std::size_t quad, std::vector<Rect>& parts) {
-  const std::span<const DrawList::Cover> covers = now.Covers();
+  // The covers that can hide a change below them.
+  changes.hiders.clear();
   const float least = kLeastCoverShare * now.CanvasSize().x * now.CanvasSize().y;
-  auto cover = std::ranges::upper_bound(covers, static_cast<int>(quad), {}, &DrawList::Cover::quad);
-  for (; cover != covers.end() && parts.size() < kMostHiddenParts; ++cover) {
-    const auto& corners = cover->corners;
+  for (const DrawList::Cover& cover : now.Covers()) {
+    const auto& corners = cover.corners;
     const bool isUpright = corners[0].x == corners[3].x && corners[1].x == corners[2].x &&
                            corners[0].y == corners[1].y && corners[2].y == corners[3].y;
-    if (!isUpright) continue;
     const Rect hides = Enclosing({corners[0], corners[0]}, corners[2]);
-    const auto changed =
-        std::ranges::equal_range(changes.quads, static_cast<std::size_t>(cover->quad), {}, &QuadChange::quad);
-    if (Area(hides) < least || !changed.empty()) continue;
+    const auto quad = static_cast<std::size_t>(cover.quad);
+    if (isUpright && Area(hides) >= least &&
+        std::ranges::equal_range(changes.quads, quad, {}, &QuadChange::quad).empty()) {
+      changes.hiders.push_back({quad, hides});
+    }
+  }
+}
+
+void CutHidden(const QuadChanges& changes, std::size_t quad, std::vector<Rect>& parts) {
+  const auto above = std::ranges::upper_bound(changes.hiders, quad, {}, &QuadChanges::Hider::quad);
+  for (auto hider = above; hider != changes.hiders.end() && parts.size() < kMostHiddenParts; ++hider) {
     const std::size_t count = parts.size();
     for (std::size_t i = 0; i < count; ++i) {
-      if (!parts[i].Overlaps(hides)) continue;
-      AddOutside(parts[i], hides, parts);
+      if (!parts[i].Overlaps(hider->hides)) continue;
+      AddOutside(parts[i], hider->hides, parts);
       parts[i] = {};
     }
     std::erase_if(parts, IsEmpty);
@@ -274,7 +278,7 @@ bool FindChangedAreas(const DrawList& now, const QuadChanges& changes, std::vect
     const Rect changed = Intersection(screen, Inflated(change.bounds, kBleed));
     if (IsEmpty(changed)) continue;
     parts.assign(1, changed);
-    CutHidden(now, changes, change.quad, parts);
+    CutHidden(changes, change.quad, parts);
     for (const Rect& part : parts) Add(areas, part, pieces);
   }
   float covered = 0;

@@ -31,12 +31,18 @@ struct QuadChange {
 
 /// How two lists differ, quad by quad. Where they hold as many quads, each is paired with the one in its place; where
 /// quads came or went at `place`, those below it are, and those above it with the one as far from the top, at the
-/// place that leaves the fewest unalike.
+/// place that leaves the least area to paint again.
 struct QuadChanges {
   std::vector<QuadChange> quads;  // From the bottom.
   std::size_t place = 0;
   std::ptrdiff_t shift = 0;  // How many more quads the list has now.
   bool whole = false;        // Its size or background changed.
+  // Where large opaque quads that paint alike in both lists, upright, hide all below them, from the bottom.
+  struct Hider {
+    std::size_t quad;
+    Rect hides;
+  };
+  std::vector<Hider> hiders;
 
   /// Of `fewer`, the quads of the shorter list, how many at the bottom paint alike.
   std::size_t FirstChanged(std::size_t fewer) const;
@@ -56,9 +62,8 @@ void FindChangedQuads(const DrawList& now, const DrawList& before, QuadChanges& 
 bool FindChangedAreas(const DrawList& now, const QuadChanges& changes, std::vector<Rect>& areas);
 bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas);
 
-/// Cuts out of `parts`, where quad `quad` of `now` changed, what opaque quads above it hide in both lists: those of
-/// `now`'s covers that are upright, large, and of quads that did not change, for they then hid the same pixels in the
-/// list before. Leaves at most a few dozen parts.
-void CutHidden(const DrawList& now, const QuadChanges& changes, std::size_t quad, std::vector<Rect>& parts);
+/// Cuts out of `parts`, where quad `quad` changed, what the hiders above it hide: they hid the same pixels in the list
+/// before. Leaves at most a few dozen parts.
+void CutHidden(const QuadChanges& changes, std::size_t quad, std::vector<Rect>& parts);
 
 }  // namespace qf::inline engine

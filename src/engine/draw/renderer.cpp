@@ -295,7 +295,7 @@ void Renderer::WatchChanges(const DrawList& list, Vec2 windowSize) {
     if (IsEmpty(changed)) continue;
     // What opaque quads above hide needs no backdrop, and leaves the backdrop there as it was.
     visibleParts_.assign(1, changed);
-    CutHidden(list, changes_, index, visibleParts_);
+    CutHidden(changes_, index, visibleParts_);
     for (Rect part : visibleParts_) {
       part = Snapped(part, list.CanvasSize(), view);
       AddRegion({part, index});
