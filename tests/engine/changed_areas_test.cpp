@@ -163,6 +163,47 @@ TEST_F(ChangedAreasTest, WhatAnOpaquePictureAboveHidesDoesNotChange) {
   })) << "under a cover that moves away";
 }
 
+// Only what a cover really hides: a turned one is left alone, a mirrored one hides, and one cut by a mask hides only
+// inside it.
+TEST_F(ChangedAreasTest, ACoverHidesOnlyWhereItIsOpaqueOnTheScreen) {
+  const struct {
+    const char* what;
+    const char* cover;
+    Vec2 from, to;
+    bool hidden;
+  } cases[] = {
+      {"upright", R"(<Image at="0 0" size="600" color="#ff0000"/>)", {200, 200}, {220, 220}, true},
+      {"in a corner of a turned one's box",
+       R"(<Image at="0 0" size="600" rotation="30" color="#ff0000"/>)",
+       {-95, 385},
+       {-90, 385},
+       false},
+      {"mirrored", R"(<Image at="0 0" size="600" flip="x" color="#ff0000"/>)", {200, 200}, {220, 220}, true},
+      {"inside a mask",
+       R"(<RectMask size="300"><Image size="600" color="#ff0000"/></RectMask>)",
+       {0, 0},
+       {20, 20},
+       true},
+      {"outside a mask",
+       R"(<RectMask size="300"><Image size="600" color="#ff0000"/></RectMask>)",
+       {220, 220},
+       {240, 240},
+       false},
+  };
+  for (const auto& [what, cover, from, to, hidden] : cases) {
+    Scene::Canvas().DestroyChildren();
+    Node& moving = Make(R"(<Image sprite="probe/quarters" size="10"/>)");
+    moving.SetPosition(from);
+    Make(cover);
+    Changes();
+    Changes();
+    moving.SetPosition(to);
+    const auto areas = Changes();
+    ASSERT_TRUE(areas) << what;
+    EXPECT_EQ(areas->empty(), hidden) << what;
+  }
+}
+
 float TotalArea(const std::vector<Rect>& areas) {
   float total = 0;
   for (const Rect& area : areas) total += area.Size().x * area.Size().y;

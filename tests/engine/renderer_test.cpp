@@ -156,6 +156,8 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   Make(R"(<Image sprite="probe/quarters" at="100 -450" size="120"/>)");
   Node& sparkle = Make(R"(<Image sprite="probe/quarters" at="250 -100" size="60"/>)");
   Make(R"(<Image at="-300 250" size="400" color="#a0a0a0"/>)");
+  Node& lid = Make(R"(<Image at="-100 -300" size="300" color="#c0c0c0"/>)");
+  lid.SetActive(false);
   Node& page = Make(R"(<Image color="#305030" anchor="stretch"><Text text="Page" fontSize="120"/></Image>)");
   page.SetActive(false);
   const OffscreenContext context;
@@ -178,7 +180,7 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
         glow.SetLocalRotation(20);
         far.SetPosition({100, -500});
       },
-      [&] { still.SetActive(false); },  // Fewer quads: all is painted again.
+      [&] { still.SetActive(false); },  // Fewer quads: painted where it was.
   };
   // Turning without a pause, over ground that stays: the ground goes into a backdrop.
   for (int turn = 1; turn <= 40; ++turn) changes.emplace_back([&, turn] { glow.SetLocalRotation(20.f + turn * 3); });
@@ -218,6 +220,9 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     });
   }
   const std::size_t lastSparkle = changes.size() - 7;
+  // Alone, it is painted where it is.
+  changes.emplace_back([&] { sparkle.SetActive(!sparkle.IsActive()); });
+  const std::size_t sparkleAlone = changes.size() - 1;
   // Moving under an opaque picture, then out from under it.
   changes.emplace_back([&] { far.SetPosition({-300, 250}); });
   const std::size_t hiddenMove = changes.size();
@@ -231,6 +236,25 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
       if (turn == 38 || turn == 42) far.SetActive(turn == 42);
     });
   }
+  // An opaque picture over the turning one, a quad below both moving under it, and the picture gone: the backdrop must
+  // not keep the quad where it was before it moved.
+  for (int turn = 1; turn <= 62; ++turn) changes.emplace_back([&, turn] { glow.SetLocalRotation(100.f + turn); });
+  changes.emplace_back([&] {
+    glow.SetLocalRotation(180);
+    lid.SetActive(true);
+  });
+  changes.emplace_back([&] {
+    glow.SetLocalRotation(184);
+    far.SetPosition({-120, -320});
+  });
+  changes.emplace_back([&] {
+    glow.SetLocalRotation(188);
+    far.SetPosition({-80, -280});
+  });
+  changes.emplace_back([&] {
+    glow.SetLocalRotation(192);
+    lid.SetActive(false);
+  });
 
   bool hadBackdrop = false;
   std::size_t backdropAfterSmallChanges = 0, backdropWithSparkles = 0, backdropAfterPage = 0, backdropFarGone = 0;
@@ -252,6 +276,14 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
       ASSERT_TRUE(renderer.PaintedPixels().empty()) << "step " << step;
     } else if (windowKeepsPicture) {
       ASSERT_FALSE(renderer.PaintedPixels().empty()) << "step " << step;
+    }
+    if (windowKeepsPicture && step == sparkleAlone) {
+      // The sparkle, 60 units wide at (250, -100), in pixels from the lower left, with a few to spare.
+      const Rect around{{374, 409}, {416, 451}};
+      for (const Rect& painted : renderer.PaintedPixels()) {
+        EXPECT_TRUE(around.Contains(painted.min) && around.Contains(painted.max))
+            << painted.min.x << " " << painted.min.y;
+      }
     }
     hadBackdrop = hadBackdrop || renderer.BackdropQuads() > 0;
     if (step == lastSmallChange) backdropAfterSmallChanges = renderer.BackdropQuads();

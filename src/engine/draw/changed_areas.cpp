@@ -255,9 +255,10 @@ void FindChangedQuads(const DrawList& now, const DrawList& before, QuadChanges& 
   }
 }
 
-void CutHidden(const QuadChanges& changes, std::size_t quad, std::vector<Rect>& parts) {
+void CutHidden(const QuadChanges& changes, std::size_t quad, std::vector<Rect>& parts, std::size_t below) {
   const auto above = std::ranges::upper_bound(changes.hiders, quad, {}, &QuadChanges::Hider::quad);
-  for (auto hider = above; hider != changes.hiders.end() && parts.size() < kMostHiddenParts; ++hider) {
+  for (auto hider = above; hider != changes.hiders.end() && hider->quad < below && parts.size() < kMostHiddenParts;
+       ++hider) {
     const std::size_t count = parts.size();
     for (std::size_t i = 0; i < count; ++i) {
       if (!parts[i].Overlaps(hider->hides)) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -62,8 +63,9 @@ void FindChangedQuads(const DrawList& now, const DrawList& before, QuadChanges& 
 bool FindChangedAreas(const DrawList& now, const QuadChanges& changes, std::vector<Rect>& areas);
 bool FindChangedAreas(const DrawList& now, const DrawList& before, std::vector<Rect>& areas);
 
-/// Cuts out of `parts`, where quad `quad` changed, what the hiders above it hide: they hid the same pixels in the list
-/// before. Leaves at most a few dozen parts.
-void CutHidden(const QuadChanges& changes, std::size_t quad, std::vector<Rect>& parts);
+/// Cuts out of `parts`, where quad `quad` changed, what the hiders above it, and below `below`, hide: they hid the same
+/// pixels in the list before. Leaves at most a few dozen parts.
+void CutHidden(const QuadChanges& changes, std::size_t quad, std::vector<Rect>& parts,
+               std::size_t below = std::numeric_limits<std::size_t>::max());
 
 }  // namespace qf::inline engine

@@ -293,23 +293,29 @@ void Renderer::WatchChanges(const DrawList& list, Vec2 windowSize) {
   for (const auto& [index, bounds] : changes_.quads) {
     const Rect changed = Intersection(screen, Inflated(bounds, kStaleMargin));
     if (IsEmpty(changed)) continue;
-    // What opaque quads above hide needs no backdrop, and leaves the backdrop there as it was.
+    // What opaque quads above hide needs no backdrop.
     visibleParts_.assign(1, changed);
     CutHidden(changes_, index, visibleParts_);
-    for (Rect part : visibleParts_) {
-      part = Snapped(part, list.CanvasSize(), view);
-      AddRegion({part, index});
-      // A large change below a part's quads lets that part go; a small one leaves it out of date there.
-      for (auto region = regions_.begin(); region != regions_.end();) {
-        if (index >= region->below || !region->area.Overlaps(part)) {
-          ++region;
-        } else if (Area(part) > small) {
-          region = regions_.erase(region);
-        } else {
-          AddStale(Intersection(part, region->area));
-          ++region;
-        }
+    for (const Rect& part : visibleParts_) AddRegion({Snapped(part, list.CanvasSize(), view), index});
+    // A large change below a part's quads lets that part go; a small one leaves it out of date there. What a cover in
+    // the backdrop hides leaves it as it was, but not what a cover above it hides, which shows when the cover goes.
+    for (auto region = regions_.begin(); region != regions_.end();) {
+      if (index >= region->below || !region->area.Overlaps(changed)) {
+        ++region;
+        continue;
       }
+      visibleParts_.assign(1, changed);
+      CutHidden(changes_, index, visibleParts_, region->below);
+      for (Rect& part : visibleParts_) part = Intersection(Snapped(part, list.CanvasSize(), view), region->area);
+      std::erase_if(visibleParts_, IsEmpty);
+      float area = 0;
+      for (const Rect& part : visibleParts_) area += Area(part);
+      if (area > small) {
+        region = regions_.erase(region);
+        continue;
+      }
+      for (const Rect& part : visibleParts_) AddStale(part);
+      ++region;
     }
   }
 }
