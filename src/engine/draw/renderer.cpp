@@ -8,6 +8,8 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -131,6 +133,10 @@ bool Reaches(const DrawList& list, const DrawList::Batch& batch, int firstQuad, 
 }
 
 }  // namespace
+
+std::size_t Renderer::QuadsApart(const Region& a, const Region& b) {
+  return std::max(a.below, b.below) - std::min(a.below, b.below);
+}
 
 Rect Letterbox(Vec2 canvasSize, Vec2 windowSize) {
   const float scale = std::min(windowSize.x / canvasSize.x, windowSize.y / canvasSize.y);
@@ -338,7 +344,7 @@ void Renderer::AddRegion(Region added, bool cut) {
       continue;
     }
     // Parts that overlap are one, below the lower of the two changes, where the two lie close in the list.
-    if (!cut || std::max(added.below, other->below) - std::min(added.below, other->below) <= kQuadsApartToCut) {
+    if (!cut || QuadsApart(added, *other) <= kQuadsApartToCut) {
       added = {Union(added.area, other->area), std::min(added.below, other->below)};
       seen_.erase(other);
       other = seen_.begin();
@@ -360,11 +366,23 @@ void Renderer::AddRegion(Region added, bool cut) {
   }
   seen_.push_back(added);
   if (seen_.size() <= kMostRegions) return;
-  // Too many: the two whose box grows least together become one, which may then overlap others, and becomes one
-  // with them.
-  seenAreas_.clear();
-  for (const Region& region : seen_) seenAreas_.push_back(region.area);
-  const auto [first, second] = CheapestToJoin(seenAreas_);
+  // Too many: of two close in the list, those whose box grows least together become one, which may then overlap
+  // others, and becomes one with them. Where no two are close, the smallest goes without a backdrop: joined to one far
+  // apart, it would leave that one's area the backdrop of the lower.
+  std::optional<std::pair<std::size_t, std::size_t>> cheapest;
+  float leastGrowth = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < seen_.size(); ++i) {
+    for (std::size_t j = i + 1; j < seen_.size(); ++j) {
+      if (QuadsApart(seen_[i], seen_[j]) > kQuadsApartToCut) continue;
+      const float growth = Area(Union(seen_[i].area, seen_[j].area)) - Area(seen_[i].area) - Area(seen_[j].area);
+      if (growth < leastGrowth) leastGrowth = growth, cheapest = {{i, j}};
+    }
+  }
+  if (!cheapest) {
+    seen_.erase(std::ranges::min_element(seen_, {}, [](const Region& region) { return Area(region.area); }));
+    return;
+  }
+  const auto [first, second] = *cheapest;
   const Region joined{Union(seen_[first].area, seen_[second].area), std::min(seen_[first].below, seen_[second].below)};
   seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(second));
   seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(first));

@@ -127,6 +127,8 @@ class Renderer {
   /// Among the regions seen, which stay apart; `cut` leaves the part that a much lower change shares with a higher one
   /// to the lower, else overlapping parts become one.
   void AddRegion(Region region, bool cut = true);
+  /// How many quads lie between the changes below which two regions are.
+  static std::size_t QuadsApart(const Region& a, const Region& b);
   void AddStale(Rect stale);
   // In each of its regions, apart, the quads below all that changed there over a run of frames, painted once: each
   // changed area starts from a copy of it there and paints only the quads above.
@@ -144,7 +146,6 @@ class Renderer {
   // Over the frames that have changed one after the other: how many, and the regions that changed.
   int changedInARow_ = 0;
   std::vector<Region> seen_;
-  std::vector<Rect> seenAreas_;  // Of `seen_`, when two are joined.
   std::chrono::steady_clock::time_point lastChanged_, backdropUsed_;
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
