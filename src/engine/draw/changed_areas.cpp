@@ -14,8 +14,6 @@ namespace {
 constexpr std::size_t kMostAreas = 16;
 // Beyond this share of the screen, one whole painting costs less than several partial ones.
 constexpr float kMostCovered = 0.5f;
-// Filtering reaches a little past a quad's edge.
-constexpr Vec2 kBleed{2, 2};
 // Two areas become one when the box around both paints at most this share more than the two do.
 constexpr float kJoinWaste = 0.1f;
 // A change is cut around opaque quads above it of at least this share of the screen, into at most so many parts:
@@ -276,7 +274,7 @@ bool FindChangedAreas(const DrawList& now, const QuadChanges& changes, std::vect
   thread_local std::vector<Rect> parts, pieces;
   const Rect screen{now.CanvasSize() * -0.5f, now.CanvasSize() * 0.5f};
   for (const QuadChange& change : changes.quads) {
-    const Rect changed = Intersection(screen, Inflated(change.bounds, kBleed));
+    const Rect changed = Intersection(screen, Inflated(change.bounds, kFilterReach));
     if (IsEmpty(changed)) continue;
     parts.assign(1, changed);
     CutHidden(changes, change.quad, parts);

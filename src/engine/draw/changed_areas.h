@@ -11,6 +11,9 @@
 
 namespace qf::inline engine {
 
+/// How far, in canvas units, filtering reaches past a quad's edge.
+inline constexpr Vec2 kFilterReach{2, 2};
+
 /// 0 for an empty rectangle.
 float Area(const Rect& rect);
 /// The smallest rectangle that holds both.

@@ -45,7 +45,7 @@ constexpr std::size_t kMostStaleAreas = 8;
 constexpr std::size_t kMostRegions = 16;
 // Two changes that overlap, this many quads apart in the list or fewer, share a part; further apart, they are cut.
 constexpr std::size_t kQuadsApartToCut = 8;
-// Beyond the filtering's reach, a pixel more, as areas are painted in whole pixels.
+// Round a change, what its quads' filtering reaches and a pixel more, as areas are painted in whole pixels.
 constexpr Vec2 kStaleMargin{4, 4};
 // The compiler's own library of GLSL's functions takes several megabytes, and rebuilding it a few milliseconds: it is
 // let go once no variant has been linked for this long, in the game's real time.
@@ -133,6 +133,27 @@ bool Reaches(const DrawList& list, const DrawList::Batch& batch, int firstQuad, 
 }
 
 }  // namespace
+
+// Two parts with the same quads below them that lie side by side along a whole edge become one, so that an area is
+// painted in fewer passes.
+void Renderer::JoinAdjoining(std::vector<Region>& regions) {
+  constexpr float kSlack = 0.5f;
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < regions.size() && !joined; ++i) {
+      for (std::size_t j = i + 1; j < regions.size() && !joined; ++j) {
+        const Rect both = Union(regions[i].area, regions[j].area);
+        if (regions[i].below != regions[j].below ||
+            Area(both) > Area(regions[i].area) + Area(regions[j].area) + kSlack) {
+          continue;
+        }
+        regions[i].area = both;
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+      }
+    }
+  }
+}
 
 std::size_t Renderer::QuadsApart(const Region& a, const Region& b) {
   return std::max(a.below, b.below) - std::min(a.below, b.below);
@@ -297,22 +318,28 @@ void Renderer::WatchChanges(const DrawList& list, Vec2 windowSize) {
   const Rect screen{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f};
   const float small = kSmallChangeBelow * Area(screen);
   for (const auto& [index, bounds] : changes_.quads) {
-    const Rect changed = Intersection(screen, Inflated(bounds, kStaleMargin));
-    if (IsEmpty(changed)) continue;
+    const Rect reached = Intersection(screen, Inflated(bounds, kFilterReach));
+    if (IsEmpty(reached)) continue;
+    // What opaque quads above hide, below `below`, with a margin round what they leave, in whole pixels.
+    const auto seen = [&](std::size_t below) {
+      visibleParts_.assign(1, reached);
+      CutHidden(changes_, index, visibleParts_, below);
+      for (Rect& part : visibleParts_) {
+        part = Snapped(Intersection(screen, Inflated(part, kStaleMargin - kFilterReach)), list.CanvasSize(), view);
+      }
+    };
     // What opaque quads above hide needs no backdrop.
-    visibleParts_.assign(1, changed);
-    CutHidden(changes_, index, visibleParts_);
-    for (const Rect& part : visibleParts_) AddRegion({Snapped(part, list.CanvasSize(), view), index});
+    seen(std::numeric_limits<std::size_t>::max());
+    for (const Rect& part : visibleParts_) AddRegion({part, index});
     // A large change below a part's quads lets that part go; a small one leaves it out of date there. What a cover in
     // the backdrop hides leaves it as it was, but not what a cover above it hides, which shows when the cover goes.
     for (auto region = regions_.begin(); region != regions_.end();) {
-      if (index >= region->below || !region->area.Overlaps(changed)) {
+      if (index >= region->below || !region->area.Overlaps(Inflated(reached, kStaleMargin))) {
         ++region;
         continue;
       }
-      visibleParts_.assign(1, changed);
-      CutHidden(changes_, index, visibleParts_, region->below);
-      for (Rect& part : visibleParts_) part = Intersection(Snapped(part, list.CanvasSize(), view), region->area);
+      seen(region->below);
+      for (Rect& part : visibleParts_) part = Intersection(part, region->area);
       std::erase_if(visibleParts_, IsEmpty);
       float area = 0;
       for (const Rect& part : visibleParts_) area += Area(part);
@@ -366,16 +393,21 @@ void Renderer::AddRegion(Region added, bool cut) {
   }
   seen_.push_back(added);
   if (seen_.size() <= kMostRegions) return;
-  // Too many: of two close in the list, those whose box grows least together become one, which may then overlap
-  // others, and becomes one with them. Where no two are close, the smallest goes without a backdrop: joined to one far
-  // apart, it would leave that one's area the backdrop of the lower.
+  // Too many: of two close in the list, whose box reaches no part far from them, those whose box grows least together
+  // become one, which may then overlap others, and becomes one with them. Where no two are, the smallest goes without
+  // a backdrop: joined to one far apart, it would leave that one's area the backdrop of the lower.
   std::optional<std::pair<std::size_t, std::size_t>> cheapest;
   float leastGrowth = std::numeric_limits<float>::max();
   for (std::size_t i = 0; i < seen_.size(); ++i) {
     for (std::size_t j = i + 1; j < seen_.size(); ++j) {
       if (QuadsApart(seen_[i], seen_[j]) > kQuadsApartToCut) continue;
-      const float growth = Area(Union(seen_[i].area, seen_[j].area)) - Area(seen_[i].area) - Area(seen_[j].area);
-      if (growth < leastGrowth) leastGrowth = growth, cheapest = {{i, j}};
+      const Region both{Union(seen_[i].area, seen_[j].area), std::min(seen_[i].below, seen_[j].below)};
+      const float growth = Area(both.area) - Area(seen_[i].area) - Area(seen_[j].area);
+      if (growth >= leastGrowth) continue;
+      const auto reachesFar = [&](const Region& other) {
+        return other.area.Overlaps(both.area) && QuadsApart(other, both) > kQuadsApartToCut;
+      };
+      if (std::ranges::none_of(seen_, reachesFar)) leastGrowth = growth, cheapest = {{i, j}};
     }
   }
   if (!cheapest) {
@@ -566,6 +598,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
     std::erase_if(seen_, [](const Region& region) { return region.below == 0; });
     if (!seen_.empty()) {
       regions_ = seen_;
+      JoinAdjoining(regions_);
       PaintBackdrop(list, windowSize, target);
     }
     seen_.clear();

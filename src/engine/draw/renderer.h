@@ -127,6 +127,8 @@ class Renderer {
   /// Among the regions seen, which stay apart; `cut` leaves the part that a much lower change shares with a higher one
   /// to the lower, else overlapping parts become one.
   void AddRegion(Region region, bool cut = true);
+  /// Makes one of two regions below the same quads that lie side by side along a whole edge.
+  static void JoinAdjoining(std::vector<Region>& regions);
   /// How many quads lie between the changes below which two regions are.
   static std::size_t QuadsApart(const Region& a, const Region& b);
   void AddStale(Rect stale);
