@@ -658,6 +658,39 @@ TEST_F(RendererTest, TurningPicturesArePaintedRightAtEverySize) {
   }
 }
 
+// More parts change than are kept apart, at depths near each other in the list and all far apart, and a large change
+// below some of them lets those go.
+TEST_F(RendererTest, ManyPartsAtManyDepthsArePaintedRight) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  for (const bool allFarApart : {false, true}) {
+    Scene::Canvas().DestroyChildren();
+    Make(R"(<Image color="#406080" anchor="stretch"/>)");
+    Node& shade = Make(R"(<Image color="#ffffff" size="700 700" at="-100 -200" alpha="0.3"/>)");
+    std::vector<Node*> turning;
+    for (int i = 0; i < 20; ++i) {
+      const float across = -400.f + (i % 4) * 260, up = -760.f + (i / 4) * 380;
+      for (int under = 0; under < (allFarApart || i % 3 == 0 ? 10 : 2); ++under) {
+        Make(fmt::format(R"(<Image color="#{:06x}" size="150 150" at="{} {}" alpha="0.5"/>)", 0x204080 + under * 0x0800,
+                         across + under * 7.3f, up - under * 5.1f));
+      }
+      turning.push_back(&Make(fmt::format(R"(<Image sprite="probe/quarters" size="{}" at="{} {}"/>)", 110 + i,
+                                          across + 0.37f * i, up + 0.61f * i)));
+    }
+    std::vector<std::function<void()>> changes{[] {}};
+    for (int frame = 1; frame <= 40; ++frame) {
+      changes.emplace_back([&, frame] {
+        for (std::size_t i = 0; i < turning.size(); ++i) turning[i]->SetLocalRotation(frame * 3.3f + i * 11.f);
+        if (frame == 34) shade.Get<Image>()->SetColor(Color::Rgb(0xffe0a0).WithAlpha(0.3f));
+      });
+    }
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{720, 1280}}) {
+      std::size_t backdrop = 0;
+      EXPECT_EQ(FirstWrongStep(changes, size, &backdrop), "") << size.x << " " << allFarApart;
+      EXPECT_GT(backdrop, 0u) << size.x << " " << allFarApart;
+    }
+  }
+}
+
 // What a full-screen page hides stays on the card, so that closing the page waits for nothing.
 TEST_F(RendererTest, PagesThatAFullScreenPageHidesAreThereWhenItCloses) {
   Make(R"(<Camera background="#202020"/>)", Scene::World());

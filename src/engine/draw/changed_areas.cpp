@@ -12,8 +12,9 @@ namespace {
 
 // Each area is painted in a pass of its own, and each pass draws every batch that reaches it.
 constexpr std::size_t kMostAreas = 16;
-// Beyond this share of the screen, one whole painting costs less than several partial ones.
-constexpr float kMostCovered = 0.5f;
+// Beyond this share of the screen, one whole painting costs about as much as several partial ones: with software GL
+// the pixels cost most.
+constexpr float kMostCovered = 0.8f;
 // Two areas become one when the box around both paints at most this share more than the two do.
 constexpr float kJoinWaste = 0.1f;
 // A change is cut around opaque quads above it of at least this share of the screen, into at most so many parts:

@@ -135,19 +135,19 @@ bool Reaches(const DrawList& list, const DrawList::Batch& batch, int firstQuad, 
 }  // namespace
 
 // Two parts with the same quads below them that lie side by side along a whole edge become one, so that an area is
-// painted in fewer passes.
+// painted in fewer passes. Their edges meet exactly, as both were cut from the same boxes.
 void Renderer::JoinAdjoining(std::vector<Region>& regions) {
-  constexpr float kSlack = 0.5f;
+  const auto adjoin = [](const Rect& a, const Rect& b) {
+    const bool sideBySide = a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || b.max.x == a.min.x);
+    const bool oneOnTheOther = a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || b.max.y == a.min.y);
+    return sideBySide || oneOnTheOther;
+  };
   for (bool joined = true; joined;) {
     joined = false;
     for (std::size_t i = 0; i < regions.size() && !joined; ++i) {
       for (std::size_t j = i + 1; j < regions.size() && !joined; ++j) {
-        const Rect both = Union(regions[i].area, regions[j].area);
-        if (regions[i].below != regions[j].below ||
-            Area(both) > Area(regions[i].area) + Area(regions[j].area) + kSlack) {
-          continue;
-        }
-        regions[i].area = both;
+        if (regions[i].below != regions[j].below || !adjoin(regions[i].area, regions[j].area)) continue;
+        regions[i].area = Union(regions[i].area, regions[j].area);
         regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
         joined = true;
       }
@@ -320,7 +320,7 @@ void Renderer::WatchChanges(const DrawList& list, Vec2 windowSize) {
   for (const auto& [index, bounds] : changes_.quads) {
     const Rect reached = Intersection(screen, Inflated(bounds, kFilterReach));
     if (IsEmpty(reached)) continue;
-    // What opaque quads above hide, below `below`, with a margin round what they leave, in whole pixels.
+    // What is seen past the opaque quads above, below `below`, with a margin round it, in whole pixels.
     const auto seen = [&](std::size_t below) {
       visibleParts_.assign(1, reached);
       CutHidden(changes_, index, visibleParts_, below);
@@ -394,8 +394,9 @@ void Renderer::AddRegion(Region added, bool cut) {
   seen_.push_back(added);
   if (seen_.size() <= kMostRegions) return;
   // Too many: of two close in the list, whose box reaches no part far from them, those whose box grows least together
-  // become one, which may then overlap others, and becomes one with them. Where no two are, the smallest goes without
-  // a backdrop: joined to one far apart, it would leave that one's area the backdrop of the lower.
+  // become one, which may then overlap others, and becomes one with them (those may reach further still, at a cost
+  // to the speed only). Where no two are, the smallest goes without a backdrop: joined to one far apart, it would
+  // leave that one's area the backdrop of the lower.
   std::optional<std::pair<std::size_t, std::size_t>> cheapest;
   float leastGrowth = std::numeric_limits<float>::max();
   for (std::size_t i = 0; i < seen_.size(); ++i) {
