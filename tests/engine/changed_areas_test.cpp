@@ -49,6 +49,8 @@ TEST_F(ChangedAreasTest, FindsWhereTheFramesDiffer) {
   ASSERT_EQ(areas->size(), 1u);
   EXPECT_TRUE(Holds((*areas)[0], {{250, -725}, {350, -675}})) << "where the quad was";
   EXPECT_FALSE((*areas)[0].Overlaps({{-450, 550}, {-350, 650}}));
+  left.SetScale(8);
+  EXPECT_TRUE(Changes()) << "more than half of the screen";
   left.SetScale(20);
   EXPECT_FALSE(Changes()) << "most of the screen";
 }

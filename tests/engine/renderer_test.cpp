@@ -658,8 +658,8 @@ TEST_F(RendererTest, TurningPicturesArePaintedRightAtEverySize) {
   }
 }
 
-// More parts change than are kept apart, at depths near each other in the list and all far apart, and a large change
-// below some of them lets those go.
+// More parts change than are kept apart, at depths near each other in the list and all far apart, and a change below
+// some of them leaves those out of date there.
 TEST_F(RendererTest, ManyPartsAtManyDepthsArePaintedRight) {
   Make(R"(<Camera background="#202020"/>)", Scene::World());
   for (const bool allFarApart : {false, true}) {

@@ -135,7 +135,8 @@ bool Reaches(const DrawList& list, const DrawList::Batch& batch, int firstQuad, 
 }  // namespace
 
 // Two parts with the same quads below them that lie side by side along a whole edge become one, so that an area is
-// painted in fewer passes. Their edges meet exactly, as both were cut from the same boxes.
+// painted in fewer passes. Their edges meet exactly, as all parts are snapped to whole pixels and cut along each
+// other's edges.
 void Renderer::JoinAdjoining(std::vector<Region>& regions) {
   const auto adjoin = [](const Rect& a, const Rect& b) {
     const bool sideBySide = a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || b.max.x == a.min.x);
