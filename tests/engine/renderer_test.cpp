@@ -257,7 +257,8 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   });
 
   bool hadBackdrop = false;
-  std::size_t backdropAfterSmallChanges = 0, backdropWithSparkles = 0, backdropAfterPage = 0, backdropFarGone = 0;
+  std::size_t backdropAfterSmallChanges = 0, backdropWithSparkles = 0, backdropAfterPage = 0, backdropFarGone = 0,
+              backdropBeforeFarGoes = 0;
   for (std::size_t step = 0; step < changes.size(); ++step) {
     changes[step]();
     next.Build(Scene::Current());
@@ -289,6 +290,7 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     if (step == lastSmallChange) backdropAfterSmallChanges = renderer.BackdropQuads();
     if (step == lastSparkle) backdropWithSparkles = renderer.BackdropQuads();
     if (step == pageGone) backdropAfterPage = renderer.BackdropQuads();
+    if (step + 1 == farGone) backdropBeforeFarGoes = renderer.BackdropQuads();
     if (step == farGone) backdropFarGone = renderer.BackdropQuads();
 
     Bitmap expected = whole.Capture(shown, size);
@@ -304,7 +306,8 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
   EXPECT_GT(backdropAfterSmallChanges, 0u) << "small changes below the backdrop leave it";
   EXPECT_GT(backdropWithSparkles, 0u) << "quads that come and go above the backdrop leave it";
   EXPECT_EQ(backdropAfterPage, 0u) << "a change under the backdrop lets it go";
-  EXPECT_GT(backdropFarGone, 0u) << "a quad that goes below the backdrop, elsewhere, leaves it";
+  EXPECT_GT(backdropBeforeFarGoes, 0u);
+  EXPECT_EQ(backdropFarGone, backdropBeforeFarGoes - 1) << "the backdrop follows its quads when one below them goes";
 }
 
 INSTANTIATE_TEST_SUITE_P(SwappedOrInPlace, PartialPaintingTest, testing::Bool());
