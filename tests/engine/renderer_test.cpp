@@ -493,6 +493,41 @@ TEST_F(RendererTest, PaintsASmallWindowWithLessDetail) {
   }
 }
 
+// A picture is read at its finest level alone up to two of its texels on a pixel, as its levels would read it; drawn
+// smaller, by its levels, so that its finest detail does not shimmer through.
+TEST_F(RendererTest, APictureDrawnSmallIsReadByItsLevels) {
+  Bitmap page{64, 64};
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) page.pixels.push_back(x % 2 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255});
+  }
+  SavePng(page, folder_ + "/atlases/stripes-0.png");
+  std::ofstream(folder_ + "/atlases/stripes.xml") << R"(<Atlas><Page file="stripes-0.png">
+      <Sprite name="stripes/fine" x="0" y="0" w="64" h="64" width="64" height="64"/></Page></Atlas>)";
+  const OffscreenContext context;
+  Renderer renderer;
+  // At 1080x1920 a canvas unit is a pixel. Each size is drawn alone, as the filtering is chosen for the quads drawn
+  // together.
+  const struct {
+    int size;
+    bool striped;
+  } cases[] = {{64, true}, {40, true}, {21, false}, {13, false}, {9, false}};
+  for (const auto& [size, striped] : cases) {
+    Node& image = Make(fmt::format(R"(<Image sprite="stripes/fine" size="{}"/>)", size));
+    const Bitmap frame = renderer.Capture(Build(), {1080, 1920});
+    image.SetActive(false);
+    int mostApart = 0;
+    for (int y = 960 - size / 2 + 2; y < 960 + size / 2 - 2; ++y) {
+      for (int x = 540 - size / 2 + 2; x < 540 + size / 2 - 2; ++x)
+        mostApart = std::max(mostApart, std::abs(frame.At(x, y)[0] - frame.At(x, y)[2]));
+    }
+    if (striped) {
+      EXPECT_GT(mostApart, 100) << size;
+    } else {
+      EXPECT_LT(mostApart, 40) << size;
+    }
+  }
+}
+
 TEST_F(RendererTest, TheGlyphSheetGrowsAndKeepsTheGlyphsAlreadyOnIt) {
   const OffscreenContext context;
   Renderer renderer;

@@ -52,6 +52,10 @@ constexpr Vec2 kStaleMargin{4, 4};
 constexpr double kKeepCompilerSeconds = 5;
 // How much a glyph's distance value changes across the font sheet's width.
 constexpr float kGlyphFieldSlope = Font::kSheetSize / (2.f * Font::kSpreadPixels);
+// Up to two of a page's texels on a pixel, its pages' filtering, half a level towards the sharper, reads the finest
+// level alone: sampled as a picture without levels, it paints the same pixels at less cost to software GL, which
+// then need not work out a level for each pixel. Kept a little short of two for the rounding in that work.
+constexpr float kFinestLevelUpTo = 1.9f;
 
 // The C library keeps what is freed for later, in the heap of each thread that freed it. A page's pixels pass through a
 // worker's heap and the driver's, and most of what a dropped page or the compiler held would stay in the process
@@ -132,6 +136,19 @@ bool Reaches(const DrawList& list, const DrawList::Batch& batch, int firstQuad, 
   return false;
 }
 
+// The most texels of its page that a quad spreads over one canvas unit, in any direction of the screen: the longer of
+// the changes in texels across a canvas unit rightwards and upwards.
+float TexelsPerUnit(std::span<const Vertex> corners) {
+  const Vec2 right = corners[1].position - corners[0].position, up = corners[3].position - corners[0].position;
+  const Vec2 alongRight = corners[1].texel - corners[0].texel, alongUp = corners[3].texel - corners[0].texel;
+  const float determinant = right.x * up.y - up.x * right.y;
+  // A quad with no area paints nothing.
+  if (std::abs(determinant) < 1e-6f) return 0;
+  const Vec2 perX = (alongRight * up.y - alongUp * right.y) / determinant;
+  const Vec2 perY = (alongUp * right.x - alongRight * up.x) / determinant;
+  return std::max(Length(perX), Length(perY));
+}
+
 }  // namespace
 
 // Two parts with the same quads below them that lie side by side along a whole edge become one, so that an area is
@@ -171,6 +188,11 @@ Renderer::Renderer()
     : vertexSource_(ReadShader("shaders/quad.vert")), fragmentSource_(ReadShader("shaders/quad.frag")) {
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
+  glGenSamplers(1, &finestLevelSampler_);
+  glSamplerParameteri(finestLevelSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(finestLevelSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(finestLevelSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(finestLevelSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenBuffers(1, &indexBuffer_);
   glGenVertexArrays(1, &copyArray_);
   glGenBuffers(1, &copyBuffer_);
@@ -193,6 +215,7 @@ Renderer::Renderer()
 Renderer::~Renderer() {
   for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
   if (copyProgram_) glDeleteProgram(copyProgram_->name);
+  glDeleteSamplers(1, &finestLevelSampler_);
   glDeleteBuffers(1, &copyBuffer_);
   glDeleteVertexArrays(1, &copyArray_);
   glDeleteBuffers(1, &indexBuffer_);
@@ -459,6 +482,7 @@ void Renderer::CopyPixels(unsigned picture, std::span<const Rect> parts, Vec2 wi
   glUniform2f(copyProgram_->pixelsToClip, 2 / windowSize.x, 2 / windowSize.y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, picture);
+  glBindSampler(0, 0);
   glBindVertexArray(copyArray_);
   glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copyPoints_.size() * sizeof(Vec2)), copyPoints_.data(),
@@ -618,7 +642,7 @@ void Renderer::DrawBatches(const DrawList& list) {
   Upload(list.Vertices());
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, list.CanvasSize());
+  for (const DrawList::Batch& batch : list.Batches()) DrawQuads(list, batch, batch.firstQuad, batch.quadCount);
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {
@@ -719,21 +743,17 @@ void Renderer::IndexQuads(std::size_t quads) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
 }
 
-void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize) {
-  DrawQuads(batch, canvasSize, batch.firstQuad, batch.quadCount);
-}
-
 void Renderer::DrawRuns(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int endQuad,
                         const Rect& area) {
   if (SamplerCount(batch) <= 1) {
-    if (Reaches(list, batch, firstQuad, area)) DrawQuads(batch, list.CanvasSize(), firstQuad, endQuad - firstQuad);
+    if (Reaches(list, batch, firstQuad, area)) DrawQuads(list, batch, firstQuad, endQuad - firstQuad);
     return;
   }
   const std::span<const Vertex> vertices = list.Vertices();
   int runStart = firstQuad;
   std::uint8_t runSlot = DrawList::kNoSampler;  // Until a quad of the run samples a page.
   const auto flush = [&](int end) {
-    if (end > runStart) DrawRun(batch, list.CanvasSize(), runSlot, runStart, end - runStart);
+    if (end > runStart) DrawRun(list, batch, runSlot, runStart, end - runStart);
     runSlot = DrawList::kNoSampler;
   };
   for (int quad = firstQuad; quad < endQuad; ++quad) {
@@ -755,7 +775,9 @@ void Renderer::DrawRuns(const DrawList& list, const DrawList::Batch& batch, int 
   flush(endQuad);
 }
 
-void Renderer::DrawRun(const DrawList::Batch& batch, Vec2 canvasSize, std::uint8_t slot, int firstQuad, int quadCount) {
+void Renderer::DrawRun(const DrawList& list, const DrawList::Batch& batch, std::uint8_t slot, int firstQuad,
+                       int quadCount) {
+  const Vec2 canvasSize = list.CanvasSize();
   const Program& program = ProgramFor(batch, 1);
   glUseProgram(program.name);
   std::array<Vec2, DrawList::kMaxTextures> pageSizes;
@@ -764,6 +786,7 @@ void Renderer::DrawRun(const DrawList::Batch& batch, Vec2 canvasSize, std::uint8
   const TexturePage& page = *batch.pages[samples ? slot : 0];
   const Vec2 pageSize = textures_.Bind(page, 0);
   if (samples) pageSizes[slot] = pageSize;
+  ChooseFiltering(list.Vertices(), firstQuad, quadCount, 1);
   if (&page == &kFontSheet) glUniform1f(program.fontSheetAspect, pageSize.y / pageSize.x);
   glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   // A quad of the run that samples no page matches no slot.
@@ -774,7 +797,8 @@ void Renderer::DrawRun(const DrawList::Batch& batch, Vec2 canvasSize, std::uint8
                  reinterpret_cast<const void*>(firstQuad * sizeof(kQuadIndices)));
 }
 
-void Renderer::DrawQuads(const DrawList::Batch& batch, Vec2 canvasSize, int firstQuad, int quadCount) {
+void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int quadCount) {
+  const Vec2 canvasSize = list.CanvasSize();
   const Program& program = ProgramFor(batch);
   glUseProgram(program.name);
   std::array<Vec2, DrawList::kMaxTextures> pageSizes;
@@ -786,12 +810,21 @@ void Renderer::DrawQuads(const DrawList::Batch& batch, Vec2 canvasSize, int firs
   // Software GL compiles its code for the textures bound to every sampler, used or not. A sampler that the batch leaves
   // unused gets its first page, not whatever was drawn before, or else the code compiled would depend on history.
   for (int i = batch.pageCount; i < SamplerCount(batch); ++i) textures_.Bind(*batch.pages[0], i);
+  ChooseFiltering(list.Vertices(), firstQuad, quadCount, SamplerCount(batch));
   glUniform1f(program.slot, 0);
   glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
   SetMasking(program, batch.masking);
   glDrawElements(GL_TRIANGLES, quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(firstQuad * sizeof(kQuadIndices)));
+}
+
+void Renderer::ChooseFiltering(std::span<const Vertex> vertices, int firstQuad, int quadCount, int units) {
+  float most = 0;
+  for (int quad = firstQuad; quad < firstQuad + quadCount; ++quad)
+    most = std::max(most, TexelsPerUnit(vertices.subspan(static_cast<std::size_t>(quad) * 4, 4)));
+  const GLuint sampler = textures_.CardTexelsPerPixel(most) <= kFinestLevelUpTo ? finestLevelSampler_ : 0;
+  for (int unit = 0; unit < units; ++unit) glBindSampler(unit, sampler);
 }
 
 void Renderer::SetMasking(const Program& program, const DrawList::Masking& masking) {

@@ -79,13 +79,15 @@ class Renderer {
   /// bound without waiting; `wait` waits until they can.
   bool ExpectPages(const DrawList& list, bool wait = false);
   void DrawBatches(const DrawList& list);
-  void DrawBatch(const DrawList::Batch& batch, Vec2 canvasSize);
   /// Some of the batch's quads, the first given from the list's start.
-  void DrawQuads(const DrawList::Batch& batch, Vec2 canvasSize, int firstQuad, int quadCount);
+  void DrawQuads(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int quadCount);
   /// The batch's quads from `firstQuad` to `endQuad` that reach the area, in runs that each sample one page, drawn
   /// with the variant of one sampler: software GL samples every sampler of a variant for every pixel.
   void DrawRuns(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int endQuad, const Rect& area);
-  void DrawRun(const DrawList::Batch& batch, Vec2 canvasSize, std::uint8_t slot, int firstQuad, int quadCount);
+  void DrawRun(const DrawList& list, const DrawList::Batch& batch, std::uint8_t slot, int firstQuad, int quadCount);
+  /// Samples the pages of the first `units` samplers at their finest level alone where none of the quads shows more
+  /// than two of its texels on a pixel, else by their levels.
+  void ChooseFiltering(std::span<const DrawList::Vertex> vertices, int firstQuad, int quadCount, int units);
   /// Paints `changedAreas_` into the bound frame buffer, each from the backdrop where there is one.
   void PaintAreas(const DrawList& list, Vec2 windowSize);
   /// Paints the list's first quads into the backdrop, then binds `target` again.
@@ -109,6 +111,7 @@ class Renderer {
   std::optional<double> lastLinked_;  // In Time::RealNow(), while the compiler is held.
   TextureCache textures_;
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  unsigned finestLevelSampler_ = 0;
   std::size_t indexedQuads_ = 0;
   std::optional<CopyProgram> copyProgram_;
   unsigned copyArray_ = 0, copyBuffer_ = 0;

@@ -133,6 +133,7 @@ bool TextureCache::Expect(const TexturePage& page, bool wait) {
 }
 
 void TextureCache::SetScale(float texelsPerPixel) {
+  unitsPerPixel_ = texelsPerPixel;
   int levels = 0;
   while (levels < kSmallestMipLevel && texelsPerPixel >= 2 * (1 << levels)) ++levels;
   if (levels == leftOutLevels_) return;

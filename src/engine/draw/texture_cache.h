@@ -37,6 +37,10 @@ class TextureCache {
   /// How many of a page's texels fall on one pixel of the window. Where two or more do, the finest detail would never
   /// be seen, and is left out of the graphics card's copy: a quarter of the memory for each level.
   void SetScale(float texelsPerPixel);
+  /// How many texels of a page on the card fall on one pixel where the page has that many for each canvas unit.
+  float CardTexelsPerPixel(float texelsPerUnit) const {
+    return texelsPerUnit * unitsPerPixel_ / static_cast<float>(1 << leftOutLevels_);
+  }
 
   std::size_t PageCount() const { return textures_.size(); }
 
@@ -70,6 +74,7 @@ class TextureCache {
   std::size_t uploadedGlyphs_ = 0;
   std::vector<std::uint8_t> fontSheet_;  // The glyph sheet as painted so far, rows downwards, until it is full size.
   int leftOutLevels_ = 0;
+  float unitsPerPixel_ = 1;
   std::size_t copiedThisFrame_ = 0;
 };
 
