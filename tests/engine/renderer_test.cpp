@@ -493,38 +493,81 @@ TEST_F(RendererTest, PaintsASmallWindowWithLessDetail) {
   }
 }
 
-// A picture is read at its finest level alone up to two of its texels on a pixel, as its levels would read it; drawn
-// smaller, by its levels, so that its finest detail does not shimmer through.
-TEST_F(RendererTest, APictureDrawnSmallIsReadByItsLevels) {
-  Bitmap page{64, 64};
-  for (int y = 0; y < page.height; ++y) {
-    for (int x = 0; x < page.width; ++x) page.pixels.push_back(x % 2 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255});
+// A picture is read at its finest level alone up to two of the texels of its page's copy on the card on a pixel, as
+// its levels would read it, and gives the same pixels; drawn smaller, by its levels, so that its finest detail does
+// not shimmer through.
+class FilteringTest : public DrawingTest {
+ protected:
+  FilteringTest() {
+    // Stripes one texel wide and, beside them, two: a window half the canvas's width leaves the finest level out.
+    Bitmap page{128, 64};
+    for (int y = 0; y < page.height; ++y) {
+      for (int x = 0; x < page.width; ++x) {
+        const bool red = x < 64 ? x % 2 : x / 2 % 2;
+        page.pixels.push_back(red ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255});
+      }
+    }
+    SavePng(page, folder_ + "/atlases/stripes-0.png");
+    std::ofstream(folder_ + "/atlases/stripes.xml") << R"(<Atlas><Page file="stripes-0.png">
+      <Sprite name="stripes/fine" x="0" y="0" w="64" h="64" width="64" height="64"/>
+      <Sprite name="stripes/wide" x="64" y="0" w="64" h="64" width="64" height="64"/></Page></Atlas>)";
   }
-  SavePng(page, folder_ + "/atlases/stripes-0.png");
-  std::ofstream(folder_ + "/atlases/stripes.xml") << R"(<Atlas><Page file="stripes-0.png">
-      <Sprite name="stripes/fine" x="0" y="0" w="64" h="64" width="64" height="64"/></Page></Atlas>)";
-  const OffscreenContext context;
-  Renderer renderer;
-  // At 1080x1920 a canvas unit is a pixel. Each size is drawn alone, as the filtering is chosen for the quads drawn
-  // together.
+
+  /// How far apart red and blue lie at most in the middle of a picture of that size at the canvas's middle.
+  static int MostApart(const Bitmap& frame, float pixelsPerUnit, int size) {
+    const int half = static_cast<int>(size * pixelsPerUnit / 2) - 2;
+    int most = 0;
+    for (int y = frame.height / 2 - half; y < frame.height / 2 + half; ++y) {
+      for (int x = frame.width / 2 - half; x < frame.width / 2 + half; ++x)
+        most = std::max(most, std::abs(frame.At(x, y)[0] - frame.At(x, y)[2]));
+    }
+    return most;
+  }
+
+  const OffscreenContext context_;
+  Renderer renderer_;
+};
+
+TEST_F(FilteringTest, APictureDrawnSmallIsReadByItsLevels) {
+  // Each is drawn alone, as the filtering is chosen for the quads drawn together. Card texels on a pixel: at 1080 wide
+  // a canvas unit is a pixel; at 720, one and a half; at 540, two, and the card holds half the page's texels.
   const struct {
+    int width;
+    const char* sprite;
     int size;
     bool striped;
-  } cases[] = {{64, true}, {40, true}, {21, false}, {13, false}, {9, false}};
-  for (const auto& [size, striped] : cases) {
-    Node& image = Make(fmt::format(R"(<Image sprite="stripes/fine" size="{}"/>)", size));
-    const Bitmap frame = renderer.Capture(Build(), {1080, 1920});
+  } cases[] = {
+      {1080, "fine", 64, true},  {1080, "fine", 40, true},  {1080, "fine", 30, false}, {1080, "fine", 13, false},
+      {720, "fine", 64, true},   {720, "fine", 43, false},  {540, "wide", 40, true},   {540, "wide", 20, false},
+  };
+  for (const auto& [width, sprite, size, striped] : cases) {
+    Node& image = Make(fmt::format(R"(<Image sprite="stripes/{}" size="{}"/>)", sprite, size));
+    const float pixelsPerUnit = width / 1080.f;
+    const Bitmap frame = renderer_.Capture(Build(), {static_cast<float>(width), width * 16 / 9.f});
     image.SetActive(false);
-    int mostApart = 0;
-    for (int y = 960 - size / 2 + 2; y < 960 + size / 2 - 2; ++y) {
-      for (int x = 540 - size / 2 + 2; x < 540 + size / 2 - 2; ++x)
-        mostApart = std::max(mostApart, std::abs(frame.At(x, y)[0] - frame.At(x, y)[2]));
-    }
+    const int apart = MostApart(frame, pixelsPerUnit, size);
     if (striped) {
-      EXPECT_GT(mostApart, 100) << size;
+      EXPECT_GT(apart, 100) << width << " " << sprite << " " << size;
     } else {
-      EXPECT_LT(mostApart, 40) << size;
+      EXPECT_LT(apart, 40) << width << " " << sprite << " " << size;
     }
+  }
+}
+
+TEST_F(FilteringTest, ReadAloneOrByItsLevelsAPictureGivesTheSamePixels) {
+  for (const float turn : {0.f, 30.f, 45.f}) {
+    Node& large = Make(fmt::format(R"(<Image sprite="stripes/fine" size="40" rotation="{}"/>)", turn));
+    const Bitmap alone = renderer_.Capture(Build(), {1080, 1920});
+    // Drawn together with a small one, which the levels must read.
+    Node& small = Make(R"(<Image sprite="stripes/fine" at="300 300" size="9"/>)");
+    const Bitmap withLevels = renderer_.Capture(Build(), {1080, 1920});
+    large.SetActive(false);
+    small.SetActive(false);
+    int differing = 0;
+    for (int y = 900; y < 1020; ++y) {
+      for (int x = 480; x < 600; ++x) differing += alone.At(x, y) != withLevels.At(x, y);
+    }
+    EXPECT_EQ(differing, 0) << turn;
   }
 }
 

@@ -136,17 +136,22 @@ bool Reaches(const DrawList& list, const DrawList::Batch& batch, int firstQuad, 
   return false;
 }
 
-// The most texels of its page that a quad spreads over one canvas unit, in any direction of the screen: the longer of
-// the changes in texels across a canvas unit rightwards and upwards.
-float TexelsPerUnit(std::span<const Vertex> corners) {
-  const Vec2 right = corners[1].position - corners[0].position, up = corners[3].position - corners[0].position;
-  const Vec2 alongRight = corners[1].texel - corners[0].texel, alongUp = corners[3].texel - corners[0].texel;
-  const float determinant = right.x * up.y - up.x * right.y;
-  // A quad with no area paints nothing.
+// The most texels of its page that a triangle spreads over one canvas unit, in any direction of the screen: the longer
+// of the changes in texels across a canvas unit rightwards and upwards. 0 for a triangle with no area, which paints
+// nothing.
+float TexelsPerUnit(const Vertex& corner, const Vertex& next, const Vertex& last) {
+  const Vec2 toNext = next.position - corner.position, toLast = last.position - corner.position;
+  const Vec2 alongNext = next.texel - corner.texel, alongLast = last.texel - corner.texel;
+  const float determinant = toNext.x * toLast.y - toLast.x * toNext.y;
   if (std::abs(determinant) < 1e-6f) return 0;
-  const Vec2 perX = (alongRight * up.y - alongUp * right.y) / determinant;
-  const Vec2 perY = (alongUp * right.x - alongRight * up.x) / determinant;
+  const Vec2 perX = (alongNext * toLast.y - alongLast * toNext.y) / determinant;
+  const Vec2 perY = (alongLast * toNext.x - alongNext * toLast.x) / determinant;
   return std::max(Length(perX), Length(perY));
+}
+
+// The same for a quad, from both its triangles: a piece of a quad cut to a clip may have two corners in one place.
+float TexelsPerUnit(std::span<const Vertex> corners) {
+  return std::max(TexelsPerUnit(corners[0], corners[1], corners[2]), TexelsPerUnit(corners[0], corners[2], corners[3]));
 }
 
 }  // namespace
@@ -786,7 +791,7 @@ void Renderer::DrawRun(const DrawList& list, const DrawList::Batch& batch, std::
   const TexturePage& page = *batch.pages[samples ? slot : 0];
   const Vec2 pageSize = textures_.Bind(page, 0);
   if (samples) pageSizes[slot] = pageSize;
-  ChooseFiltering(list.Vertices(), firstQuad, quadCount, 1);
+  ChooseFiltering(list, batch, firstQuad, quadCount, 1);
   if (&page == &kFontSheet) glUniform1f(program.fontSheetAspect, pageSize.y / pageSize.x);
   glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   // A quad of the run that samples no page matches no slot.
@@ -810,7 +815,7 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, int
   // Software GL compiles its code for the textures bound to every sampler, used or not. A sampler that the batch leaves
   // unused gets its first page, not whatever was drawn before, or else the code compiled would depend on history.
   for (int i = batch.pageCount; i < SamplerCount(batch); ++i) textures_.Bind(*batch.pages[0], i);
-  ChooseFiltering(list.Vertices(), firstQuad, quadCount, SamplerCount(batch));
+  ChooseFiltering(list, batch, firstQuad, quadCount, SamplerCount(batch));
   glUniform1f(program.slot, 0);
   glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
@@ -819,10 +824,16 @@ void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, int
                  reinterpret_cast<const void*>(firstQuad * sizeof(kQuadIndices)));
 }
 
-void Renderer::ChooseFiltering(std::span<const Vertex> vertices, int firstQuad, int quadCount, int units) {
+void Renderer::ChooseFiltering(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int quadCount,
+                               int units) {
   float most = 0;
-  for (int quad = firstQuad; quad < firstQuad + quadCount; ++quad)
-    most = std::max(most, TexelsPerUnit(vertices.subspan(static_cast<std::size_t>(quad) * 4, 4)));
+  for (int quad = firstQuad; quad < firstQuad + quadCount; ++quad) {
+    const auto corners = list.Vertices().subspan(static_cast<std::size_t>(quad) * 4, 4);
+    // The glyph sheet has no levels, and a quad that samples no page has nothing to filter.
+    const std::uint8_t slot = corners[0].style.sampler;
+    if (slot >= batch.pageCount || batch.pages[slot] == &kFontSheet) continue;
+    most = std::max(most, TexelsPerUnit(corners));
+  }
   const GLuint sampler = textures_.CardTexelsPerPixel(most) <= kFinestLevelUpTo ? finestLevelSampler_ : 0;
   for (int unit = 0; unit < units; ++unit) glBindSampler(unit, sampler);
 }

@@ -86,8 +86,9 @@ class Renderer {
   void DrawRuns(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int endQuad, const Rect& area);
   void DrawRun(const DrawList& list, const DrawList::Batch& batch, std::uint8_t slot, int firstQuad, int quadCount);
   /// Samples the pages of the first `units` samplers at their finest level alone where none of the quads shows more
-  /// than two of its texels on a pixel, else by their levels.
-  void ChooseFiltering(std::span<const DrawList::Vertex> vertices, int firstQuad, int quadCount, int units);
+  /// of the texels of its page's copy on the card on a pixel than the filtering reads from that level alone, else by
+  /// their levels.
+  void ChooseFiltering(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int quadCount, int units);
   /// Paints `changedAreas_` into the bound frame buffer, each from the backdrop where there is one.
   void PaintAreas(const DrawList& list, Vec2 windowSize);
   /// Paints the list's first quads into the backdrop, then binds `target` again.
