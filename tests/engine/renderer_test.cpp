@@ -537,8 +537,8 @@ TEST_F(FilteringTest, APictureDrawnSmallIsReadByItsLevels) {
     int size;
     bool striped;
   } cases[] = {
-      {1080, "fine", 64, true},  {1080, "fine", 40, true},  {1080, "fine", 30, false}, {1080, "fine", 13, false},
-      {720, "fine", 64, true},   {720, "fine", 43, false},  {540, "wide", 40, true},   {540, "wide", 20, false},
+      {1080, "fine", 64, true}, {1080, "fine", 40, true}, {1080, "fine", 30, false}, {1080, "fine", 13, false},
+      {720, "fine", 64, true},  {720, "fine", 43, false}, {540, "wide", 40, true},   {540, "wide", 20, false},
   };
   for (const auto& [width, sprite, size, striped] : cases) {
     Node& image = Make(fmt::format(R"(<Image sprite="stripes/{}" size="{}"/>)", sprite, size));
