@@ -32,9 +32,11 @@ constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 // A backdrop costs a painting of the window's size and its memory, worth it only under what moves without a pause:
 // this many frames in a row, each changed within the next's time.
 constexpr int kChangedFramesBeforeBackdrop = 30;
-constexpr std::chrono::milliseconds kMostBetweenChangedFrames{100};
+// In the game's real time, which is the clock's in the window, and which a driver or a test moves as the game would see
+// it: a frame that a slow test checks pixel by pixel still follows the one before.
+constexpr double kMostSecondsBetweenChangedFrames = 0.1;
 // A backdrop unchanged for this long is let go, and its picture once it has not been painted from for as long.
-constexpr std::chrono::seconds kKeepUnusedBackdrop{5};
+constexpr double kKeepUnusedBackdropSeconds = 5;
 // A change below the backdrop larger than this share of the screen lets it go; a smaller one, a cloud drifting at the
 // back of a page, leaves it out of date where it is, and is painted from nothing there.
 constexpr float kSmallChangeBelow = 0.1f;
@@ -254,8 +256,8 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::Rest() {
-  const auto now = std::chrono::steady_clock::now();
-  if (!regions_.empty() && now - lastChanged_ > kKeepUnusedBackdrop) DropBackdrop();
+  const double now = Time::RealNow();
+  if (!regions_.empty() && now - lastChanged_ > kKeepUnusedBackdropSeconds) DropBackdrop();
   LetGoOfUnusedBackdrop(now);
   if (ReleaseIdleCompiler()) ReturnFreedMemory();
 }
@@ -272,9 +274,9 @@ std::size_t Renderer::BackdropQuads() const {
   return most;
 }
 
-void Renderer::LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now) {
+void Renderer::LetGoOfUnusedBackdrop(double now) {
   if (!regions_.empty()) backdropUsed_ = now;
-  if (backdrop_.Frame() && now - backdropUsed_ > kKeepUnusedBackdrop) {
+  if (backdrop_.Frame() && now - backdropUsed_ > kKeepUnusedBackdropSeconds) {
     DropBackdrop();
     backdrop_.Release();
   }
@@ -594,7 +596,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   const std::size_t quadCount = list.Vertices().size() / 4;
   const std::size_t firstChanged =
       isNew || repaint ? 0 : changes_.FirstChanged(std::min(quadCount, shown.Vertices().size() / 4));
-  const bool follows = now - lastChanged_ <= kMostBetweenChangedFrames;
+  const bool follows = Time::RealNow() - lastChanged_ <= kMostSecondsBetweenChangedFrames;
   if (!follows) changedInARow_ = 0, seen_.clear();
   // Where quads came or went, the parts follow the quads below their changes.
   FollowQuads();
@@ -608,7 +610,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   float staleShare = 0;
   for (const Rect& stale : stale_) staleShare += Area(stale) / (list.CanvasSize().x * list.CanvasSize().y);
   if (!regions_.empty() && staleShare > kMostStale) PaintBackdrop(list, windowSize, target);
-  LetGoOfUnusedBackdrop(now);
+  LetGoOfUnusedBackdrop(Time::RealNow());
   if (!isPartial && regions_.empty()) {
     Draw(list, windowSize);
     paintedPixels_.push_back(wholeWindow);
@@ -623,7 +625,7 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   if (firstChanged == 0) changedInARow_ = 0, seen_.clear();
   if (firstChanged > 0 && firstChanged < quadCount) {
     ++changedInARow_;
-    lastChanged_ = now;
+    lastChanged_ = Time::RealNow();
   }
   if (changedInARow_ >= kChangedFramesBeforeBackdrop && changedInARow_ % kChangedFramesBeforeBackdrop == 0) {
     std::erase_if(seen_, [](const Region& region) { return region.below == 0; });

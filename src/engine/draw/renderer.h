@@ -100,7 +100,8 @@ class Renderer {
   /// Where quads came or went, gives each part the number of quads below its changes in the new list, and lets go of a
   /// part whose backdrop can no longer say.
   void FollowQuads();
-  void LetGoOfUnusedBackdrop(std::chrono::steady_clock::time_point now);
+  /// `now` in `Time::RealNow()`.
+  void LetGoOfUnusedBackdrop(double now);
   void SetMasking(const Program& program, const DrawList::Masking& masking);
   /// Lets go of pages, and of the shader compiler, that have gone unused for a while.
   void EndFrame();
@@ -152,7 +153,7 @@ class Renderer {
   // Over the frames that have changed one after the other: how many, and the regions that changed.
   int changedInARow_ = 0;
   std::vector<Region> seen_;
-  std::chrono::steady_clock::time_point lastChanged_, backdropUsed_;
+  double lastChanged_ = 0, backdropUsed_ = 0;  // In Time::RealNow().
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
 
