@@ -126,6 +126,8 @@ class PresentingWindow {
     return true;
   }
   const Renderer& GetRenderer() const { return renderer_; }
+  /// In place of a frame that is not drawn.
+  void Rest() { renderer_.Rest(); }
   const DrawList& Shown() const { return shown_; }
   std::vector<Pixel> Read() { return window_.Read(); }
 
@@ -790,6 +792,31 @@ TEST_F(RendererTest, PagesThatAFullScreenPageHidesAreThereWhenItCloses) {
   ASSERT_TRUE(present());
   page.SetActive(false);
   EXPECT_TRUE(present());
+}
+
+// The backdrop follows frames that change one after the other in the game's real time, however long each takes on the
+// clock, and goes once nothing has changed for a while.
+TEST_F(RendererTest, TheBackdropIsTimedInTheGamesRealTime) {
+  Make(R"(<Image color="#406080" anchor="stretch"/>)");
+  Node& moving = Make(R"(<Image sprite="probe/quarters" size="100"/>)");
+  const struct {
+    double between;    // Seconds of real time between frames.
+    int slowFrame;     // After which frame a gap of 0.2 s comes; 0 for none.
+    bool hasBackdrop;  // After 40 frames.
+  } cases[] = {{0.05, 0, true}, {0.05, 29, false}, {0.0, 0, true}};
+  for (const auto& [between, slowFrame, hasBackdrop] : cases) {
+    PresentingWindow window;
+    for (int frame = 1; frame <= 40; ++frame) {
+      moving.SetPosition({frame * 3.f, 0});
+      Time::SkipRealTime(frame == slowFrame ? 0.2 : between);
+      ASSERT_TRUE(window.Present());
+    }
+    EXPECT_EQ(window.GetRenderer().BackdropQuads() > 0, hasBackdrop) << between << " " << slowFrame;
+    if (!hasBackdrop) continue;
+    Time::SkipRealTime(6);
+    window.Rest();
+    EXPECT_EQ(window.GetRenderer().BackdropQuads(), 0u) << "still for 6 s";
+  }
 }
 
 // A window of no size and an empty list, while a backdrop is in use, draw nothing wrong afterwards.
