@@ -1,5 +1,5 @@
 // The renderer puts the version line and the variant's switches in front of this text:
-//   TEXTURES  how many of the samplers the batch uses
+//   SAMPLES   whether the batch samples a page: each draw samples one, its run's
 //   EFFECTS   stain, grey, flash, dissolve and shine
 //   MASKED    soft edges and a sprite-shaped mask
 // A software rasteriser pays for every branch, taken or not, so each batch gets only the code that it needs.
@@ -11,10 +11,10 @@ flat in vec4 vColor;
 flat in vec3 vSource;  // The picture's sampler, whether it is stained, and a glyph's edge value (0 for pictures).
 out vec4 oColor;
 
-uniform sampler2D uTextures[4];
+uniform sampler2D uPage;
 
 uniform float uFontSheetAspect;  // The glyph sheet's height over its width.
-// With one sampler: the slot of the batch's page that it holds, as a run of a larger batch may be drawn with it.
+// The slot among the batch's pages of the one that the draw samples: a quad of the draw that samples another has none.
 uniform float uSlot;
 
 // Half a level towards the sharper mipmap: bilinear filtering alone is clean down to half size.
@@ -22,15 +22,8 @@ const float kMipBias = -0.5;
 
 vec4 Sample(float slot, vec2 uv) {
   vec4 texel = vec4(1.0);
-#if TEXTURES == 1
-  if (slot == uSlot) texel = texture(uTextures[0], uv, kMipBias);
-#elif TEXTURES > 1
-  if (slot == 0.0) texel = texture(uTextures[0], uv, kMipBias);
-  if (slot == 1.0) texel = texture(uTextures[1], uv, kMipBias);
-#endif
-#if TEXTURES > 2
-  if (slot == 2.0) texel = texture(uTextures[2], uv, kMipBias);
-  if (slot == 3.0) texel = texture(uTextures[3], uv, kMipBias);
+#if SAMPLES
+  if (slot == uSlot) texel = texture(uPage, uv, kMipBias);
 #endif
   return texel;
 }
@@ -115,7 +108,7 @@ float ShapeCoverage() {
 
 void main() {
   vec4 color = Sample(vSource.x, vUv);
-#if TEXTURES > 0
+#if SAMPLES
   // A glyph's texel is a distance: the edge is drawn one pixel wide at whatever size it is seen.
   float perPixel = length(dFdx(vUv) * vec2(1.0, uFontSheetAspect)) * GLYPH_FIELD_SLOPE;
   if (vSource.z > 0.0) color = vec4(clamp((color.r - vSource.z) / perPixel + 0.5, 0.0, min(1.0, color.r * 16.0)));

@@ -8,7 +8,7 @@ layout(location = 4) in vec4 aSource;
 layout(location = 5) in vec4 aEffects;
 
 uniform vec2 uCanvasToClip;
-uniform vec2 uPageSizes[4];
+uniform vec2 uPageSize;  // In texels: a vertex gives its place on the page in texels.
 
 out vec2 vUv;
 flat out vec4 vColor;
@@ -24,7 +24,11 @@ out vec2 vPoint;
 
 void main() {
   gl_Position = vec4(aPosition * uCanvasToClip, 0.0, 1.0);
-  vUv = aUv / uPageSizes[int(min(aSource.x, 3.0))];
+#if SAMPLES
+  vUv = aUv / uPageSize;
+#else
+  vUv = vec2(0.0);
+#endif
   // Colours are premultiplied, so light that is added is simply colour without coverage.
   vColor = vec4(aColor.rgb * aColor.a, aColor.a * (1.0 - aSource.w / 255.0));
   vSource = vec3(aSource.xy, aSource.z / 255.0);

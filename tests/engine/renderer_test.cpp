@@ -91,6 +91,36 @@ TEST_F(RendererTest, PaintsAFrame) {
   EXPECT_TRUE(log::Errors().empty());
 }
 
+// Each draw samples one page, so a batch whose quads take turns between its pages is drawn in a run for each turn.
+TEST_F(RendererTest, EachQuadOfABatchOfSeveralPagesShowsItsOwnPage) {
+  Make(R"(<Camera background="#000000"/>)", Scene::World());
+  Make(R"(<Node>
+    <Image sprite="probe/quarters" at="-300 0"/>
+    <Image sprite="probe/other" at="-100 0"/>
+    <Image color="#00ffff" at="100 0" size="100"/>
+    <Image sprite="probe/quarters" at="300 0"/>
+    <Image sprite="probe/other" at="300 -400"/>
+  </Node>)");
+  const DrawList& list = Build();
+  ASSERT_EQ(list.Batches().size(), 1u);
+  ASSERT_EQ(list.Batches()[0].pageCount, 2);
+
+  const OffscreenContext context;
+  Renderer renderer;
+  const Bitmap frame = renderer.Capture(list, {540, 960});
+  const struct {
+    Vec2 at;
+    std::uint32_t rgb;
+  } probes[] = {{{-350, 50}, 0xff0000}, {{-150, 50}, 0xff00ff},  {{100, 0}, 0x00ffff},
+                {{250, 50}, 0xff0000},  {{250, -350}, 0xff00ff}, {{0, 400}, 0}};
+  for (const auto& [at, rgb] : probes) {
+    const Pixel seen = frame.At(270 + at.x / 2, 480 - at.y / 2);
+    const Pixel expected = ToPixel(Color::Rgb(rgb));
+    for (int channel = 0; channel < 3; ++channel)
+      EXPECT_NEAR(seen[channel], expected[channel], 3) << at.x << " " << at.y;
+  }
+}
+
 // Stands for the window.
 class FakeWindow {
  public:

@@ -25,7 +25,8 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
-constexpr int kMaskUnit = DrawList::kMaxTextures;
+// Each draw samples one page, on the first unit.
+constexpr int kMaskUnit = 1;
 // Beyond this a frame is drawn even if it must wait for its pages: a picture late by a few frames is better than none.
 constexpr std::chrono::milliseconds kLongestWaitForPages{500};
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
@@ -66,11 +67,6 @@ void ReturnFreedMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
-}
-
-// The shader's variants have 0, 1, 2 or 4 samplers.
-int SamplerCount(const DrawList::Batch& batch) {
-  return batch.pageCount > 2 ? DrawList::kMaxTextures : batch.pageCount;
 }
 
 std::string ReadShader(const std::string& path) {
@@ -649,7 +645,10 @@ void Renderer::DrawBatches(const DrawList& list) {
   Upload(list.Vertices());
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const DrawList::Batch& batch : list.Batches()) DrawQuads(list, batch, batch.firstQuad, batch.quadCount);
+  const Rect screen{list.CanvasSize() * -0.5f, list.CanvasSize() * 0.5f};
+  for (const DrawList::Batch& batch : list.Batches()) {
+    DrawRuns(list, batch, batch.firstQuad, batch.firstQuad + batch.quadCount, screen);
+  }
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {
@@ -674,9 +673,9 @@ Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {
   return bitmap;
 }
 
-const Renderer::Program& Renderer::ProgramFor(const DrawList::Batch& batch, std::optional<int> samplers) {
+const Renderer::Program& Renderer::ProgramFor(const DrawList::Batch& batch) {
   const int masked = batch.masking.shape ? 2 : batch.masking.softness != Vec2{} ? 1 : 0;
-  const Variant variant{samplers.value_or(SamplerCount(batch)), batch.hasEffects, masked};
+  const Variant variant{batch.pageCount > 0, batch.hasEffects, masked};
   const auto known = programs_.find(variant);
   if (known != programs_.end()) return known->second;
   lastLinked_ = Time::RealNow();
@@ -684,10 +683,11 @@ const Renderer::Program& Renderer::ProgramFor(const DrawList::Batch& batch, std:
 }
 
 Renderer::Program Renderer::Link(const Variant& variant) const {
-  const auto [textures, effects, masked] = variant;
+  const auto [samples, effects, masked] = variant;
   const std::string head = fmt::format(
-      "#version 300 es\n#define TEXTURES {}\n#define EFFECTS {:d}\n#define MASKED {}\n#define GLYPH_FIELD_SLOPE {:f}\n",
-      textures, effects, masked, kGlyphFieldSlope);
+      "#version 300 es\n#define SAMPLES {:d}\n#define EFFECTS {:d}\n#define MASKED {}\n#define GLYPH_FIELD_SLOPE "
+      "{:f}\n",
+      samples, effects, masked, kGlyphFieldSlope);
   const GLuint name = glCreateProgram();
   const GLuint vertex = AttachShader(name, GL_VERTEX_SHADER, head + vertexSource_);
   const GLuint fragment = AttachShader(name, GL_FRAGMENT_SHADER, head + fragmentSource_);
@@ -700,13 +700,12 @@ Renderer::Program Renderer::Link(const Variant& variant) const {
   if (!linked) throw std::runtime_error("The shaders do not link");
 
   const auto find = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
-  constexpr std::array<GLint, DrawList::kMaxTextures> kUnits{0, 1, 2, 3};
   glUseProgram(name);
-  glUniform1iv(find("uTextures"), kUnits.size(), kUnits.data());
+  glUniform1i(find("uPage"), 0);
   glUniform1i(find("uMask"), kMaskUnit);
   return {.name = name,
           .canvasToClip = find("uCanvasToClip"),
-          .pageSizes = find("uPageSizes"),
+          .pageSize = find("uPageSize"),
           .softRect = find("uSoftRect"),
           .softness = find("uSoftness"),
           .canvasToMask = find("uCanvasToMask"),
@@ -752,8 +751,8 @@ void Renderer::IndexQuads(std::size_t quads) {
 
 void Renderer::DrawRuns(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int endQuad,
                         const Rect& area) {
-  if (SamplerCount(batch) <= 1) {
-    if (Reaches(list, batch, firstQuad, area)) DrawQuads(list, batch, firstQuad, endQuad - firstQuad);
+  if (batch.pageCount <= 1) {
+    if (Reaches(list, batch, firstQuad, area)) DrawRun(list, batch, 0, firstQuad, endQuad - firstQuad);
     return;
   }
   const std::span<const Vertex> vertices = list.Vertices();
@@ -785,49 +784,25 @@ void Renderer::DrawRuns(const DrawList& list, const DrawList::Batch& batch, int 
 void Renderer::DrawRun(const DrawList& list, const DrawList::Batch& batch, std::uint8_t slot, int firstQuad,
                        int quadCount) {
   const Vec2 canvasSize = list.CanvasSize();
-  const Program& program = ProgramFor(batch, 1);
-  glUseProgram(program.name);
-  std::array<Vec2, DrawList::kMaxTextures> pageSizes;
-  pageSizes.fill({1, 1});
-  const bool samples = slot < batch.pageCount;
-  const TexturePage& page = *batch.pages[samples ? slot : 0];
-  const Vec2 pageSize = textures_.Bind(page, 0);
-  if (samples) pageSizes[slot] = pageSize;
-  ChooseFiltering(list, batch, firstQuad, quadCount, 1);
-  if (&page == &kFontSheet) glUniform1f(program.fontSheetAspect, pageSize.y / pageSize.x);
-  glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
-  // A quad of the run that samples no page matches no slot.
-  glUniform1f(program.slot, samples ? static_cast<float>(slot) : -1.f);
-  glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
-  SetMasking(program, batch.masking);
-  glDrawElements(GL_TRIANGLES, quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(firstQuad * sizeof(kQuadIndices)));
-}
-
-void Renderer::DrawQuads(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int quadCount) {
-  const Vec2 canvasSize = list.CanvasSize();
   const Program& program = ProgramFor(batch);
   glUseProgram(program.name);
-  std::array<Vec2, DrawList::kMaxTextures> pageSizes;
-  pageSizes.fill({1, 1});
-  for (int i = 0; i < batch.pageCount; ++i) {
-    pageSizes[i] = textures_.Bind(*batch.pages[i], i);
-    if (batch.pages[i] == &kFontSheet) glUniform1f(program.fontSheetAspect, pageSizes[i].y / pageSizes[i].x);
+  if (batch.pageCount > 0) {
+    const bool samples = slot < batch.pageCount;
+    const TexturePage& page = *batch.pages[samples ? slot : 0];
+    const Vec2 pageSize = textures_.Bind(page, 0);
+    glUniform2f(program.pageSize, pageSize.x, pageSize.y);
+    if (&page == &kFontSheet) glUniform1f(program.fontSheetAspect, pageSize.y / pageSize.x);
+    // A quad of the run that samples no page matches no slot.
+    glUniform1f(program.slot, samples ? static_cast<float>(slot) : -1.f);
+    ChooseFiltering(list, batch, firstQuad, quadCount);
   }
-  // Software GL compiles its code for the textures bound to every sampler, used or not. A sampler that the batch leaves
-  // unused gets its first page, not whatever was drawn before, or else the code compiled would depend on history.
-  for (int i = batch.pageCount; i < SamplerCount(batch); ++i) textures_.Bind(*batch.pages[0], i);
-  ChooseFiltering(list, batch, firstQuad, quadCount, SamplerCount(batch));
-  glUniform1f(program.slot, 0);
-  glUniform2fv(program.pageSizes, pageSizes.size(), &pageSizes[0].x);
   glUniform2f(program.canvasToClip, 2 / canvasSize.x, 2 / canvasSize.y);
   SetMasking(program, batch.masking);
   glDrawElements(GL_TRIANGLES, quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(firstQuad * sizeof(kQuadIndices)));
 }
 
-void Renderer::ChooseFiltering(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int quadCount,
-                               int units) {
+void Renderer::ChooseFiltering(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int quadCount) {
   float most = 0;
   for (int quad = firstQuad; quad < firstQuad + quadCount; ++quad) {
     const auto corners = list.Vertices().subspan(static_cast<std::size_t>(quad) * 4, 4);
@@ -837,7 +812,7 @@ void Renderer::ChooseFiltering(const DrawList& list, const DrawList::Batch& batc
     most = std::max(most, TexelsPerUnit(corners));
   }
   const GLuint sampler = textures_.CardTexelsPerPixel(most) <= kFinestLevelUpTo ? finestLevelSampler_ : 0;
-  for (int unit = 0; unit < units; ++unit) glBindSampler(unit, sampler);
+  glBindSampler(0, sampler);
 }
 
 void Renderer::SetMasking(const Program& program, const DrawList::Masking& masking) {

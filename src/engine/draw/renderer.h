@@ -54,19 +54,17 @@ class Renderer {
   /// A variant of the one shader, with the places of its uniforms.
   struct Program {
     unsigned name;
-    int canvasToClip, pageSizes, softRect, softness, canvasToMask, maskStops, maskUvs, maskCutOut, fontSheetAspect,
-        slot;
+    int canvasToClip, pageSize, softRect, softness, canvasToMask, maskStops, maskUvs, maskCutOut, fontSheetAspect, slot;
   };
   /// Copies pixels from a picture to the same places.
   struct CopyProgram {
     unsigned name;
     int pixelsToClip;
   };
-  /// The values of the shader's switches: TEXTURES, EFFECTS and MASKED.
-  using Variant = std::tuple<int, bool, int>;
+  /// The values of the shader's switches: SAMPLES, EFFECTS and MASKED.
+  using Variant = std::tuple<bool, bool, int>;
 
-  /// With `samplers` in place of the batch's own count, where given.
-  const Program& ProgramFor(const DrawList::Batch& batch, std::optional<int> samplers = std::nullopt);
+  const Program& ProgramFor(const DrawList::Batch& batch);
   Program Link(const Variant& variant) const;
   CopyProgram LinkCopy() const;
   void Upload(std::span<const DrawList::Vertex> vertices);
@@ -79,16 +77,15 @@ class Renderer {
   /// bound without waiting; `wait` waits until they can.
   bool ExpectPages(const DrawList& list, bool wait = false);
   void DrawBatches(const DrawList& list);
-  /// Some of the batch's quads, the first given from the list's start.
-  void DrawQuads(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int quadCount);
-  /// The batch's quads from `firstQuad` to `endQuad` that reach the area, in runs that each sample one page, drawn
-  /// with the variant of one sampler: software GL samples every sampler of a variant for every pixel.
+  /// The batch's quads from `firstQuad` to `endQuad` (from the list's start) that reach the area, in runs that each
+  /// sample one page, so that every draw samples one: software GL samples every sampler of a variant for every pixel,
+  /// and each variant that it compiles holds a megabyte or more.
   void DrawRuns(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int endQuad, const Rect& area);
+  /// Quads of the batch that sample its page in `slot`, or none.
   void DrawRun(const DrawList& list, const DrawList::Batch& batch, std::uint8_t slot, int firstQuad, int quadCount);
-  /// Samples the pages of the first `units` samplers at their finest level alone where none of the quads shows more
-  /// of the texels of its page's copy on the card on a pixel than the filtering reads from that level alone, else by
-  /// their levels.
-  void ChooseFiltering(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int quadCount, int units);
+  /// Samples the run's page at its finest level alone where none of the quads shows more of the texels of the page's
+  /// copy on the card on a pixel than the filtering reads from that level alone, else by its levels.
+  void ChooseFiltering(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int quadCount);
   /// Paints `changedAreas_` into the bound frame buffer, each from the backdrop where there is one.
   void PaintAreas(const DrawList& list, Vec2 windowSize);
   /// Paints the list's first quads into the backdrop, then binds `target` again.
