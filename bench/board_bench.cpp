@@ -67,7 +67,7 @@ void BoardOf40PlatesUpdatedAndListed(benchmark::State& state) {
   }
   std::ranges::sort(microseconds);
   state.counters["p99 us"] = microseconds[microseconds.size() * 99 / 100];
-  state.counters["draw calls"] = static_cast<double>(list.Batches().size());
+  state.counters["draw calls"] = list.DrawCalls();
   state.counters["moving"] = static_cast<double>(
       std::ranges::count_if(sandbox.Board().Irons(), [](Iron* iron) { return iron->Rb().IsMoving(); }));
 }

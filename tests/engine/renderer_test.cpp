@@ -45,6 +45,7 @@ TEST_F(RendererTest, PaintsAFrame) {
       <Image color="#ffff00" size="300"/>
     </Image>
     <RectMask at="360 200" size="200" softness="0 80"><Image color="#ffffff" size="300"/></RectMask>
+    <Image sprite="probe/quarters" at="-400 -400" component="SpriteMask"><Image sprite="probe/other" size="300"/></Image>
     <Text at="0 -400" text="I" fontSize="600" outline="#0000ff" shadow="0.2"/>
   </Node>)");
 
@@ -77,6 +78,8 @@ TEST_F(RendererTest, PaintsAFrame) {
       {"clear part of a cut-out", {50, 150}, 0xffff00},
       {"beyond a cut-out", {130, 200}, 0xffff00},
       {"middle of a soft mask", {450, 200}, 0xffffff},
+      {"a picture inside a mask of another page", {-450, -350}, 0xff00ff},
+      {"a picture in the clear part of that mask", {-350, -450}, kBackground},
       {"soft edge", {360, 261}, 0x8d8d8d},
       {"face of a letter", {0, -400}, 0xffffff},
       {"outline", {0, -150}, 0x0000ff},
@@ -104,6 +107,8 @@ TEST_F(RendererTest, EachQuadOfABatchOfSeveralPagesShowsItsOwnPage) {
   const DrawList& list = Build();
   ASSERT_EQ(list.Batches().size(), 1u);
   ASSERT_EQ(list.Batches()[0].pageCount, 2);
+  // The quad of no page joins the run before it.
+  EXPECT_EQ(list.DrawCalls(), 4);
 
   const OffscreenContext context;
   Renderer renderer;

@@ -92,6 +92,47 @@ void DrawList::DropHidden() {
   for (Cover& cover : covers_) cover.quad -= hidden;
 }
 
+void DrawList::FindRuns(const Batch& batch, int firstQuad, int endQuad, const Rect& area,
+                        std::vector<Run>& runs) const {
+  const auto reaches = [&](int quad) {
+    const auto corners = std::span(vertices_).subspan(static_cast<std::size_t>(quad) * 4, 4);
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Vertex& corner : corners.subspan(1)) bounds = Enclosing(bounds, corner.position);
+    return bounds.Overlaps(area);
+  };
+  if (batch.pageCount <= 1) {
+    for (int quad = firstQuad; quad < endQuad; ++quad) {
+      if (!reaches(quad)) continue;
+      runs.push_back({batch.pageCount == 1 ? std::uint8_t{0} : kNoSampler, firstQuad, endQuad - firstQuad});
+      return;
+    }
+    return;
+  }
+  Run run{kNoSampler, firstQuad, 0};  // Its slot stays open until a quad of it samples a page.
+  const auto flush = [&](int next) {
+    if (run.quadCount > 0) runs.push_back(run);
+    run = {kNoSampler, next, 0};
+  };
+  for (int quad = firstQuad; quad < endQuad; ++quad) {
+    const std::uint8_t slot = vertices_[static_cast<std::size_t>(quad) * 4].style.sampler;
+    if (!reaches(quad)) {
+      flush(quad + 1);
+      continue;
+    }
+    if (slot != kNoSampler && run.slot != kNoSampler && slot != run.slot) flush(quad);
+    if (slot != kNoSampler) run.slot = slot;
+    ++run.quadCount;
+  }
+  flush(endQuad);
+}
+
+int DrawList::DrawCalls() const {
+  const Rect screen{canvasSize_ * -0.5f, canvasSize_ * 0.5f};
+  std::vector<Run> runs;
+  for (const Batch& batch : batches_) FindRuns(batch, batch.firstQuad, batch.firstQuad + batch.quadCount, screen, runs);
+  return static_cast<int>(runs.size());
+}
+
 bool DrawList::operator==(const DrawList& other) const {
   return canvasSize_ == other.canvasSize_ && background_ == other.background_ && batches_ == other.batches_ &&
          vertices_.size() == other.vertices_.size() &&

@@ -50,7 +50,7 @@ class DrawList {
     bool operator==(const Masking&) const = default;
   };
 
-  /// A run of quads that takes one draw call.
+  /// Quads drawn with one variant of the shader and one masking, from up to four pages.
   struct Batch {
     int firstQuad = 0;
     int quadCount = 0;
@@ -61,6 +61,14 @@ class DrawList {
     Masking masking;
 
     bool operator==(const Batch&) const = default;
+  };
+
+  /// Of a batch's quads, those that one draw call paints: all that sample a page sample the one in `slot`, and
+  /// `kNoSampler` where none does. Each draw samples one page, as software GL samples every sampler of a variant of
+  /// the shader for every pixel.
+  struct Run {
+    std::uint8_t slot;
+    int firstQuad, quadCount;
   };
 
   /// Where a quad hides all below it, for nothing shows through it there: a part of the quad, anticlockwise.
@@ -83,6 +91,11 @@ class DrawList {
   std::span<const Cover> Covers() const { return covers_; }
   /// The pages of what a picture over the whole screen leaves out, kept for when it goes.
   std::span<const TexturePage* const> HiddenPages() const { return hiddenPages_; }
+  /// Adds to `runs` those of the batch's quads from `firstQuad` to `endQuad` (counted from the list's start) that
+  /// reach the area. A batch of one page or none takes one run from `firstQuad`, if any of them reaches it.
+  void FindRuns(const Batch& batch, int firstQuad, int endQuad, const Rect& area, std::vector<Run>& runs) const;
+  /// The draw calls that painting the whole list takes.
+  int DrawCalls() const;
 
  private:
   friend class Painter;

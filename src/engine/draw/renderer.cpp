@@ -123,17 +123,6 @@ Rect Snapped(const Rect& area, Vec2 canvasSize, const Rect& view) {
   return {toCanvas(pixels.min), toCanvas(pixels.max)};
 }
 
-// Whether any of the batch's quads from `firstQuad` on overlaps the area.
-bool Reaches(const DrawList& list, const DrawList::Batch& batch, int firstQuad, const Rect& area) {
-  const auto vertices = list.Vertices().subspan(firstQuad * 4, (batch.firstQuad + batch.quadCount - firstQuad) * 4);
-  for (std::size_t first = 0; first < vertices.size(); first += 4) {
-    Rect bounds{vertices[first].position, vertices[first].position};
-    for (std::size_t corner = 1; corner < 4; ++corner) bounds = Enclosing(bounds, vertices[first + corner].position);
-    if (bounds.Overlaps(area)) return true;
-  }
-  return false;
-}
-
 // The most texels of its page that a triangle spreads over one canvas unit, in any direction of the screen: the longer
 // of the changes in texels across a canvas unit rightwards and upwards. 0 for a triangle with no area, which paints
 // nothing.
@@ -751,34 +740,9 @@ void Renderer::IndexQuads(std::size_t quads) {
 
 void Renderer::DrawRuns(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int endQuad,
                         const Rect& area) {
-  if (batch.pageCount <= 1) {
-    if (Reaches(list, batch, firstQuad, area)) DrawRun(list, batch, 0, firstQuad, endQuad - firstQuad);
-    return;
-  }
-  const std::span<const Vertex> vertices = list.Vertices();
-  int runStart = firstQuad;
-  std::uint8_t runSlot = DrawList::kNoSampler;  // Until a quad of the run samples a page.
-  const auto flush = [&](int end) {
-    if (end > runStart) DrawRun(list, batch, runSlot, runStart, end - runStart);
-    runSlot = DrawList::kNoSampler;
-  };
-  for (int quad = firstQuad; quad < endQuad; ++quad) {
-    const auto corners = vertices.subspan(static_cast<std::size_t>(quad) * 4, 4);
-    Rect bounds{corners[0].position, corners[0].position};
-    for (const Vertex& corner : corners.subspan(1)) bounds = Enclosing(bounds, corner.position);
-    const std::uint8_t slot = corners[0].style.sampler;
-    if (!bounds.Overlaps(area)) {
-      flush(quad);
-      runStart = quad + 1;
-    } else if (slot != DrawList::kNoSampler && runSlot != DrawList::kNoSampler && slot != runSlot) {
-      flush(quad);
-      runStart = quad;
-      runSlot = slot;
-    } else if (slot != DrawList::kNoSampler) {
-      runSlot = slot;
-    }
-  }
-  flush(endQuad);
+  runs_.clear();
+  list.FindRuns(batch, firstQuad, endQuad, area, runs_);
+  for (const auto& [slot, first, count] : runs_) DrawRun(list, batch, slot, first, count);
 }
 
 void Renderer::DrawRun(const DrawList& list, const DrawList::Batch& batch, std::uint8_t slot, int firstQuad,

@@ -78,8 +78,8 @@ class Renderer {
   bool ExpectPages(const DrawList& list, bool wait = false);
   void DrawBatches(const DrawList& list);
   /// The batch's quads from `firstQuad` to `endQuad` (from the list's start) that reach the area, in runs that each
-  /// sample one page, so that every draw samples one: software GL samples every sampler of a variant for every pixel,
-  /// and each variant that it compiles holds a megabyte or more.
+  /// sample one page (`DrawList::FindRuns`): the shader has no variant of more samplers, for each variant that software
+  /// GL compiles holds a megabyte or more.
   void DrawRuns(const DrawList& list, const DrawList::Batch& batch, int firstQuad, int endQuad, const Rect& area);
   /// Quads of the batch that sample its page in `slot`, or none.
   void DrawRun(const DrawList& list, const DrawList::Batch& batch, std::uint8_t slot, int firstQuad, int quadCount);
@@ -147,6 +147,7 @@ class Renderer {
   };
   std::vector<Piece> pieces_;
   std::vector<Rect> partsOfArea_;
+  std::vector<DrawList::Run> runs_;
   // Over the frames that have changed one after the other: how many, and the regions that changed.
   int changedInARow_ = 0;
   std::vector<Region> seen_;
