@@ -51,7 +51,7 @@ double CpuMicroseconds() {
   return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-// The aims: 0.5 ms, 2 ms at the 99th percentile, and 25 draw calls.
+// The aims: 0.5 ms, 2 ms at the 99th percentile, and 25 batches.
 void BoardOf40PlatesUpdatedAndListed(benchmark::State& state) {
   Engine engine;
   BoardSandbox sandbox;
@@ -67,6 +67,7 @@ void BoardOf40PlatesUpdatedAndListed(benchmark::State& state) {
   }
   std::ranges::sort(microseconds);
   state.counters["p99 us"] = microseconds[microseconds.size() * 99 / 100];
+  state.counters["batches"] = static_cast<double>(list.Batches().size());
   state.counters["draw calls"] = list.DrawCalls();
   state.counters["moving"] = static_cast<double>(
       std::ranges::count_if(sandbox.Board().Irons(), [](Iron* iron) { return iron->Rb().IsMoving(); }));

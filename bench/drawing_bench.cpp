@@ -47,6 +47,7 @@ void FrameOf2000SpritesAnd200Tweens(benchmark::State& state) {
     allocations += AllocationCount() - before;
   }
   state.counters["allocations"] = static_cast<double>(allocations);
+  state.counters["batches"] = static_cast<double>(list.Batches().size());
   state.counters["draw calls"] = list.DrawCalls();
 }
 BENCHMARK(FrameOf2000SpritesAnd200Tweens)->Unit(benchmark::kMicrosecond);

@@ -190,9 +190,9 @@ CPU, home page at rest (% of a core)                         ${bare_cpu}        
 CPU, board at rest (% of a core)                                            ${level_cpu}
 CPU, minimised (% of a core)                                 ${bare_hidden_cpu}           ${hidden_cpu}
 
-The driver, ${size}, thread time of update and draw list       p50 ms   p99 ms   max ms   draw calls   changed frames
-Home page                                                    $(line 1 "$board" | field p50_ms)    $(line 1 "$board" | field p99_ms)    $(line 1 "$board" | field max_ms)    $(line 1 "$board" | field draw_calls)           $(line 1 "$board" | field changed)/$(line 1 "$board" | field frames)
-Densest board (level 45, step 2: 23 plates, 33 holes)        $(line 3 "$board" | field p50_ms)    $(line 3 "$board" | field p99_ms)    $(line 3 "$board" | field max_ms)    $(line 3 "$board" | field draw_calls)           $(line 3 "$board" | field changed)/$(line 3 "$board" | field frames)
+The driver, ${size}, thread time of update and draw list       p50 ms   p99 ms   max ms   batches, draw calls   changed frames
+Home page                                                    $(line 1 "$board" | field p50_ms)    $(line 1 "$board" | field p99_ms)    $(line 1 "$board" | field max_ms)    $(line 1 "$board" | field batches), $(line 1 "$board" | field draw_calls)              $(line 1 "$board" | field changed)/$(line 1 "$board" | field frames)
+Densest board (level 45, step 2: 23 plates, 33 holes)        $(line 3 "$board" | field p50_ms)    $(line 3 "$board" | field p99_ms)    $(line 3 "$board" | field max_ms)    $(line 3 "$board" | field batches), $(line 3 "$board" | field draw_calls)              $(line 3 "$board" | field changed)/$(line 3 "$board" | field frames)
 Worst frame, ms: update and list / with drawing handed to GL / wall time to the finished picture
 Building level 45, both steps                                $(line 2 "$board" | field max_ms) / $(line 2 "$board" | field worst_drawn_ms) / $(line 2 "$board" | field worst_drawn_wall_ms)
 Opening every page in turn                                   $(line 2 "$pages" | field max_ms) / $(line 2 "$pages" | field worst_drawn_ms) / $(line 2 "$pages" | field worst_drawn_wall_ms)

@@ -94,6 +94,7 @@ void Driver::RunFrameAfter(const std::function<void()>& work) {
   Game().RunFrame();
   measuredList_->Build(Scene::Current());
   costs_.milliseconds.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+  costs_.batches = measuredList_->Batches().size();
   costs_.drawCalls = measuredList_->DrawCalls();
   if (*measuredList_ == *lastMeasuredList_) return;
   ++costs_.changed;

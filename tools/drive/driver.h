@@ -48,12 +48,13 @@ class Driver {
   void RunFrame();
   /// Runs a frame that does this first, as the frame's own work.
   void RunFrameAfter(const std::function<void()>& work);
-  /// While on, each frame's own work (update and draw list, in thread time) and its draw calls are kept, and the
-  /// frames that changed are drawn as a window would, off screen.
+  /// While on, each frame's own work (update and draw list, in thread time), its batches and draw calls are kept, and
+  /// the frames that changed are drawn as a window would, off screen.
   void Measure(bool on);
   struct FrameCosts {
     std::vector<double> milliseconds;
-    std::size_t drawCalls = 0;
+    std::size_t batches = 0;
+    int drawCalls = 0;  // Of the frame painted whole: a batch takes one for each run of its quads on one page.
     /// Those whose picture differed from the frame before, which a window would draw.
     int changed = 0;
     /// Of the drawn frames, from the update to the drawing handed to GL, in thread time; and to the finished picture,

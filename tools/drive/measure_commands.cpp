@@ -20,10 +20,11 @@ const Command kPrintFrames("print frames", [](Driver& driver, Arguments&) {
   std::ranges::sort(ms);
   const auto at = [&](std::size_t percent) { return ms[(ms.size() - 1) * percent / 100]; };
   Driver::Print(
-      fmt::format(R"({{"frames":{},"p50_ms":{:.3f},"p99_ms":{:.3f},"max_ms":{:.3f},"draw_calls":{},"changed":{},)"
+      fmt::format(R"({{"frames":{},"p50_ms":{:.3f},"p99_ms":{:.3f},"max_ms":{:.3f},"batches":{},"draw_calls":{},)"
+                  R"("changed":{},)"
                   R"("worst_drawn_ms":{:.1f},"worst_drawn_wall_ms":{:.1f}}})",
-                  ms.size(), at(50), at(99), ms.back(), costs.drawCalls, costs.changed, costs.worstDrawnMilliseconds,
-                  costs.worstDrawnWallMilliseconds));
+                  ms.size(), at(50), at(99), ms.back(), costs.batches, costs.drawCalls, costs.changed,
+                  costs.worstDrawnMilliseconds, costs.worstDrawnWallMilliseconds));
 });
 
 const Command kPrintMemory("print memory", [](Driver&, Arguments&) {
