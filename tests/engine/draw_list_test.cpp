@@ -188,4 +188,64 @@ TEST_F(DrawListTest, UnknownNamesAreErrors) {
 }
 
 }  // namespace
+// Each draw call samples one page: a batch of several is cut where the page changes and where a quad misses the area.
+TEST_F(DrawListTest, ABatchIsDrawnInRunsOfOnePageThatReachTheArea) {
+  Make(R"(<Node>
+    <Image sprite="probe/quarters" at="-400 0"/>
+    <Image sprite="probe/other" at="-150 0"/>
+    <Image color="#00ffff" at="100 0" size="100"/>
+    <Image sprite="probe/quarters" at="350 0"/>
+    <Image sprite="probe/other" at="350 -400"/>
+  </Node>)");
+  const DrawList& list = Build();
+  ASSERT_EQ(list.Batches().size(), 1u);
+  const DrawList::Batch& batch = list.Batches()[0];
+  ASSERT_EQ(batch.pageCount, 2);
+  ASSERT_EQ(batch.quadCount, 5);
+  const int q = batch.firstQuad;
+  const std::uint8_t none = DrawList::kNoSampler;
+  const struct {
+    const char* what;
+    Rect area;
+    std::vector<DrawList::Run> runs;
+  } cases[] = {
+      {"all", {{-540, -960}, {540, 960}}, {{0, q, 1}, {1, q + 1, 2}, {0, q + 3, 1}, {1, q + 4, 1}}},
+      {"the right half: the quad of no page opens the run of the next",
+       {{0, -960}, {540, 960}},
+       {{0, q + 2, 2}, {1, q + 4, 1}}},
+      {"the left half, above: the last three miss it", {{-540, -100}, {0, 960}}, {{0, q, 1}, {1, q + 1, 1}}},
+      {"the second alone", {{-240, -50}, {-60, 50}}, {{1, q + 1, 1}}},
+      {"the quad of no page alone", {{0, -50}, {200, 50}}, {{none, q + 2, 1}}},
+      {"none", {{-540, 800}, {-500, 900}}, {}},
+  };
+  for (const auto& [what, area, runs] : cases) {
+    std::vector<DrawList::Run> found;
+    list.FindRuns(batch, q, q + batch.quadCount, area, found);
+    EXPECT_EQ(found, runs) << what;
+  }
+  EXPECT_EQ(list.DrawCalls(), 4);
+}
+
+TEST_F(DrawListTest, ABatchOfOnePageIsDrawnInOneRunFromTheFirstQuadAskedForIfAnyReachesTheArea) {
+  Make(R"(<Node>
+    <Image sprite="probe/quarters" at="-400 0"/>
+    <Image sprite="probe/quarters" at="0 0"/>
+    <Image sprite="probe/quarters" at="400 0"/>
+  </Node>)");
+  const DrawList& list = Build();
+  ASSERT_EQ(list.Batches().size(), 1u);
+  const DrawList::Batch& batch = list.Batches()[0];
+  ASSERT_EQ(batch.pageCount, 1);
+  ASSERT_EQ(batch.quadCount, 3);
+  const int q = batch.firstQuad;
+  const Rect right{{300, -100}, {540, 100}};
+  std::vector<DrawList::Run> found;
+  list.FindRuns(batch, q, q + 3, right, found);
+  EXPECT_THAT(found, ElementsAre(DrawList::Run{0, q, 3}));
+  found.clear();
+  // The quad that reaches it lies past the end asked for.
+  list.FindRuns(batch, q, q + 2, right, found);
+  EXPECT_TRUE(found.empty());
+}
+
 }  // namespace qf

@@ -94,8 +94,7 @@ void Driver::RunFrameAfter(const std::function<void()>& work) {
   Game().RunFrame();
   measuredList_->Build(Scene::Current());
   costs_.milliseconds.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
-  costs_.batches = measuredList_->Batches().size();
-  costs_.drawCalls = measuredList_->DrawCalls();
+  // A list like the last keeps its counts.
   if (*measuredList_ == *lastMeasuredList_) return;
   ++costs_.changed;
   // A rehearsal runs in a forked copy of the process, which has the GL context but not its threads.
@@ -108,6 +107,9 @@ void Driver::RunFrameAfter(const std::function<void()>& work) {
   glFinish();
   costs_.worstDrawnWallMilliseconds =
       std::max(costs_.worstDrawnWallMilliseconds, milliseconds(CLOCK_MONOTONIC) - wallStart);
+  // Counted after the times, which they would otherwise add to.
+  costs_.batches = measuredList_->Batches().size();
+  costs_.drawCalls = measuredList_->DrawCalls();
 }
 
 void Driver::Measure(bool on) {

@@ -48,8 +48,8 @@ class Driver {
   void RunFrame();
   /// Runs a frame that does this first, as the frame's own work.
   void RunFrameAfter(const std::function<void()>& work);
-  /// While on, each frame's own work (update and draw list, in thread time), its batches and draw calls are kept, and
-  /// the frames that changed are drawn as a window would, off screen.
+  /// While on, each frame's own work (update and draw list, in thread time) is kept, with the last changed frame's
+  /// batches and draw calls, and the frames that changed are drawn as a window would, off screen.
   void Measure(bool on);
   struct FrameCosts {
     std::vector<double> milliseconds;

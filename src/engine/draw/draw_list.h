@@ -69,6 +69,8 @@ class DrawList {
   struct Run {
     std::uint8_t slot;
     int firstQuad, quadCount;
+
+    bool operator==(const Run&) const = default;
   };
 
   /// Where a quad hides all below it, for nothing shows through it there: a part of the quad, anticlockwise.
