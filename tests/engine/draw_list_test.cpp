@@ -187,7 +187,6 @@ TEST_F(DrawListTest, UnknownNamesAreErrors) {
   EXPECT_EQ(log::Errors().size(), 1u);
 }
 
-}  // namespace
 // Each draw call samples one page: a batch of several is cut where the page changes and where a quad misses the area.
 TEST_F(DrawListTest, ABatchIsDrawnInRunsOfOnePageThatReachTheArea) {
   Make(R"(<Node>
@@ -248,4 +247,5 @@ TEST_F(DrawListTest, ABatchOfOnePageIsDrawnInOneRunFromTheFirstQuadAskedForIfAny
   EXPECT_TRUE(found.empty());
 }
 
+}  // namespace
 }  // namespace qf
