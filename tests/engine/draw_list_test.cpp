@@ -189,13 +189,7 @@ TEST_F(DrawListTest, UnknownNamesAreErrors) {
 
 // Each draw call samples one page: a batch of several is cut where the page changes and where a quad misses the area.
 TEST_F(DrawListTest, ABatchIsDrawnInRunsOfOnePageThatReachTheArea) {
-  Make(R"(<Node>
-    <Image sprite="probe/quarters" at="-400 0"/>
-    <Image sprite="probe/other" at="-150 0"/>
-    <Image color="#00ffff" at="100 0" size="100"/>
-    <Image sprite="probe/quarters" at="350 0"/>
-    <Image sprite="probe/other" at="350 -400"/>
-  </Node>)");
+  MakeQuadsTakingTurnsBetweenTwoPages();
   const DrawList& list = Build();
   ASSERT_EQ(list.Batches().size(), 1u);
   const DrawList::Batch& batch = list.Batches()[0];

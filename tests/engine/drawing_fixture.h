@@ -47,6 +47,18 @@ class DrawingTest : public testing::Test {
     return list_;
   }
 
+  /// One batch of five quads that take turns between two pages: probe/quarters at (-400, 0), probe/other at (-150, 0),
+  /// a cyan square of no page, 100 across, at (100, 0), probe/quarters at (350, 0) and probe/other at (350, -400).
+  void MakeQuadsTakingTurnsBetweenTwoPages() {
+    Make(R"(<Node>
+      <Image sprite="probe/quarters" at="-400 0"/>
+      <Image sprite="probe/other" at="-150 0"/>
+      <Image color="#00ffff" at="100 0" size="100"/>
+      <Image sprite="probe/quarters" at="350 0"/>
+      <Image sprite="probe/other" at="350 -400"/>
+    </Node>)");
+  }
+
   /// The box around everything that is drawn, in canvas units.
   Rect DrawnBounds() {
     Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};

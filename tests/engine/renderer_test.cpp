@@ -97,13 +97,7 @@ TEST_F(RendererTest, PaintsAFrame) {
 // Each draw samples one page, so a batch whose quads take turns between its pages is drawn in a run for each turn.
 TEST_F(RendererTest, EachQuadOfABatchOfSeveralPagesShowsItsOwnPage) {
   Make(R"(<Camera background="#000000"/>)", Scene::World());
-  Make(R"(<Node>
-    <Image sprite="probe/quarters" at="-300 0"/>
-    <Image sprite="probe/other" at="-100 0"/>
-    <Image color="#00ffff" at="100 0" size="100"/>
-    <Image sprite="probe/quarters" at="300 0"/>
-    <Image sprite="probe/other" at="300 -400"/>
-  </Node>)");
+  MakeQuadsTakingTurnsBetweenTwoPages();
   const DrawList& list = Build();
   ASSERT_EQ(list.Batches().size(), 1u);
   ASSERT_EQ(list.Batches()[0].pageCount, 2);
@@ -116,8 +110,8 @@ TEST_F(RendererTest, EachQuadOfABatchOfSeveralPagesShowsItsOwnPage) {
   const struct {
     Vec2 at;
     std::uint32_t rgb;
-  } probes[] = {{{-350, 50}, 0xff0000}, {{-150, 50}, 0xff00ff},  {{100, 0}, 0x00ffff},
-                {{250, 50}, 0xff0000},  {{250, -350}, 0xff00ff}, {{0, 400}, 0}};
+  } probes[] = {{{-450, 50}, 0xff0000}, {{-150, 50}, 0xff00ff},  {{100, 0}, 0x00ffff},
+                {{300, 50}, 0xff0000},  {{350, -350}, 0xff00ff}, {{0, 400}, 0}};
   for (const auto& [at, rgb] : probes) {
     const Pixel seen = frame.At(270 + at.x / 2, 480 - at.y / 2);
     const Pixel expected = ToPixel(Color::Rgb(rgb));
