@@ -23,6 +23,16 @@ class DrawListTest : public DrawingTest {
     for (std::size_t i = 0; i < vertices.size(); i += 4) numbers.push_back(vertices[i].style.color[0]);
     return numbers;
   }
+
+  // The list's one batch, which holds so many pages and quads; null, having failed, when it does not.
+  static const DrawList::Batch* OnlyBatch(const DrawList& list, int pages, int quads) {
+    EXPECT_EQ(list.Batches().size(), 1u);
+    if (list.Batches().size() != 1) return nullptr;
+    const DrawList::Batch& batch = list.Batches()[0];
+    EXPECT_EQ(batch.pageCount, pages);
+    EXPECT_EQ(batch.quadCount, quads);
+    return batch.pageCount == pages && batch.quadCount == quads ? &batch : nullptr;
+  }
 };
 
 TEST_F(DrawListTest, WorldGoesByLayerOrderAndGroupAndLiesUnderTheCanvas) {
@@ -191,10 +201,9 @@ TEST_F(DrawListTest, UnknownNamesAreErrors) {
 TEST_F(DrawListTest, ABatchIsDrawnInRunsOfOnePageThatReachTheArea) {
   MakeQuadsTakingTurnsBetweenTwoPages();
   const DrawList& list = Build();
-  ASSERT_EQ(list.Batches().size(), 1u);
-  const DrawList::Batch& batch = list.Batches()[0];
-  ASSERT_EQ(batch.pageCount, 2);
-  ASSERT_EQ(batch.quadCount, 5);
+  const DrawList::Batch* const only = OnlyBatch(list, 2, 5);
+  ASSERT_TRUE(only);
+  const DrawList::Batch& batch = *only;
   const int q = batch.firstQuad;
   const std::uint8_t none = DrawList::kNoSampler;
   const struct {
@@ -226,10 +235,9 @@ TEST_F(DrawListTest, ABatchOfOnePageIsDrawnInOneRunFromTheFirstQuadAskedForIfAny
     <Image sprite="probe/quarters" at="400 0"/>
   </Node>)");
   const DrawList& list = Build();
-  ASSERT_EQ(list.Batches().size(), 1u);
-  const DrawList::Batch& batch = list.Batches()[0];
-  ASSERT_EQ(batch.pageCount, 1);
-  ASSERT_EQ(batch.quadCount, 3);
+  const DrawList::Batch* const only = OnlyBatch(list, 1, 3);
+  ASSERT_TRUE(only);
+  const DrawList::Batch& batch = *only;
   const int q = batch.firstQuad;
   const Rect right{{300, -100}, {540, 100}};
   std::vector<DrawList::Run> found;
