@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 #include <pugixml.hpp>
 #include <set>
 
@@ -205,6 +206,28 @@ TEST_F(ArtBuilder, AnOpaqueAreaLiesWellInsideOpaquePixels) {
             4)
       << "a square has one";
   for (const char* none : {"ring", "glass", "chip"}) EXPECT_FALSE(Entry(none).attribute("opaque")) << none;
+}
+
+// A cut across a picture's corners leaves out only clear pixels, far enough from the rest that nothing bleeds in.
+TEST_F(ArtBuilder, ClearCornersLieWellAwayFromWhatThePictureShows) {
+  Draw("toys/corners.svg", R"(
+      <symbol id='disc' viewBox='0 0 400 400'><circle cx='200' cy='200' r='200' fill='#f00'/></symbol>
+      <symbol id='ring' viewBox='0 0 400 400'>
+        <circle cx='200' cy='200' r='180' fill='none' stroke='#f00' stroke-width='20'/></symbol>
+      <symbol id='speck' viewBox='0 0 400 400'>
+        <circle cx='200' cy='200' r='200' fill='#f00'/><rect x='380' y='4' width='4' height='4' fill='#f00'/></symbol>
+      <symbol id='square' viewBox='0 0 400 400'><rect width='400' height='400' fill='#f00'/></symbol>
+      <symbol id='chip' viewBox='0 0 60 60'><circle cx='30' cy='30' r='30' fill='#f00'/></symbol>)");
+  Build();
+  // Along both sides from a corner to the disc: its side less the diagonal of its radius.
+  const int toDisc = static_cast<int>(400 - 200 * std::numbers::sqrt2);
+  const int clear = Entry("disc").attribute("clear").as_int();
+  EXPECT_LE(clear, toDisc - 32) << "a margin of 16 texels across and 16 up";
+  EXPECT_GE(clear, toDisc - 36);
+  const int toRing = static_cast<int>(400 - 190 * std::numbers::sqrt2);
+  EXPECT_LE(Entry("ring").attribute("clear").as_int(), toRing - 32) << "its outer edge";
+  EXPECT_GE(Entry("ring").attribute("clear").as_int(), toRing - 36);
+  for (const char* none : {"speck", "square", "chip"}) EXPECT_FALSE(Entry(none).attribute("clear")) << none;
 }
 
 }  // namespace

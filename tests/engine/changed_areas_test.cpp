@@ -1,5 +1,8 @@
 #include "engine/draw/changed_areas.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "drawing_fixture.h"
 #include "engine/draw/image.h"
 #include "engine/draw/mask.h"
@@ -53,6 +56,22 @@ TEST_F(ChangedAreasTest, FindsWhereTheFramesDiffer) {
   EXPECT_TRUE(Changes()) << "more than half of the screen";
   left.SetScale(20);
   EXPECT_FALSE(Changes()) << "most of the screen";
+}
+
+// A large picture that turns changes the box of what it paints: with clear corners left out, less than its own box.
+TEST_F(ChangedAreasTest, ATurningPictureWithClearCornersChangesLessThanItsBox) {
+  Node& picture = Make(R"(<Image sprite="probe/block" size="600" rotation="40"/>)");
+  ASSERT_FALSE(Changes());
+  picture.SetLocalRotation(45);
+  const auto areas = Changes();
+  ASSERT_TRUE(areas);
+  float changed = 0;
+  for (const Rect& area : *areas) changed += area.Size().x * area.Size().y;
+  // Across the middles of its cut sides: 600 less a quarter of it twice, on the diagonal.
+  const float octagonBox = std::pow(600 * 0.75f * std::numbers::sqrt2_v<float>, 2.f);
+  const float squareBox = std::pow(600 * std::numbers::sqrt2_v<float>, 2.f);
+  EXPECT_GE(changed, octagonBox * 0.99f);
+  EXPECT_LT(changed, octagonBox * 1.1f) << "its turned square's box is " << squareBox;
 }
 
 // A large picture that starts or stops flashing takes a batch of its own or gives it up, which moves the batches

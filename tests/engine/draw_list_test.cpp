@@ -121,6 +121,66 @@ TEST_F(DrawListTest, ADamagedOpaqueAreaCoversNothing) {
   EXPECT_THAT(log::Errors()[0], HasSubstr("damaged/short"));
 }
 
+// A large turned picture whose corners are clear leaves them out: its pieces paint it all but the corners, and nothing
+// there. Upright or small, or with no clear corners, it stays one quad.
+TEST_F(DrawListTest, ALargeTurnedPictureLeavesOutItsClearCorners) {
+  const std::tuple<const char*, std::size_t, Vec2> cases[] = {
+      {R"(<Image sprite="probe/block" size="400" rotation="30"/>)", 3, {400, 400}},
+      {R"(<Image sprite="probe/block" size="400 200" rotation="-70" flip="x"/>)", 3, {400, 200}},
+      {R"(<Node scale="2"><Image sprite="probe/block" size="200" rotation="200"/></Node>)", 3, {400, 400}},
+      {R"(<RectMask size="300"><Image sprite="probe/block" size="400" rotation="30"/></RectMask>)", 3, {}},
+      {R"(<Image sprite="probe/block" size="400"/>)", 1, {}},
+      {R"(<Image sprite="probe/block" size="400" rotation="90"/>)", 1, {}},
+      {R"(<Image sprite="probe/block" size="120" rotation="30"/>)", 1, {}},
+      {R"(<Image sprite="probe/quarters" size="400" rotation="30"/>)", 1, {}},
+  };
+  // probe/block's texels, and how far along both sides from each corner it is clear.
+  const Rect texels{{120, 0}, {248, 128}};
+  constexpr float kClear = 32;
+  const auto area = [](std::span<const DrawList::Vertex> quad) {
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    const Vec2 low = quad[0].position;
+    return std::abs(cross(quad[1].position - low, quad[2].position - low) +
+                    cross(quad[2].position - low, quad[3].position - low)) /
+           2;
+  };
+  for (const auto& [xml, quads, size] : cases) {
+    Node& node = Make(xml);
+    const auto vertices = Build().Vertices();
+    node.SetActive(false);
+    ASSERT_EQ(vertices.size(), quads * 4) << xml;
+    if (quads == 1) continue;
+    float painted = 0;
+    for (std::size_t i = 0; i < vertices.size(); i += 4) painted += area(vertices.subspan(i, 4));
+    const float cornersLeft = 2 * kClear * kClear / (texels.Size().x * texels.Size().y);
+    if (size != Vec2{}) {
+      EXPECT_NEAR(painted, size.x * size.y * (1 - cornersLeft), 1) << xml;
+    }
+    for (const DrawList::Vertex& corner : vertices) {
+      const Vec2 low = corner.texel - texels.min, high = texels.max - corner.texel;
+      for (const float along : {low.x + low.y, low.x + high.y, high.x + low.y, high.x + high.y})
+        EXPECT_GE(along, kClear - 1e-3f) << xml;
+    }
+  }
+}
+
+// Clear corners that cannot be, past the middle of a side or not a number, are an error, and the picture is not cut.
+TEST_F(DrawListTest, DamagedClearCornersCutNothing) {
+  std::ofstream(folder_ + "/atlases/damaged.xml") << R"(<Atlas><Page file="probe-0.png">
+      <Sprite name="damaged/nan" x="120" y="0" w="128" h="128" width="128" height="128" clear="nan"/>
+      <Sprite name="damaged/below" x="120" y="0" w="128" h="128" width="128" height="128" clear="-4"/>
+      <Sprite name="damaged/past" x="120" y="0" w="128" h="128" width="128" height="128" clear="65"/>
+      <Sprite name="damaged/word" x="120" y="0" w="128" h="128" width="128" height="128" clear="far"/>
+      </Page></Atlas>)";
+  for (const char* name : {"damaged/nan", "damaged/below", "damaged/past", "damaged/word"}) {
+    Node& node = Make(fmt::format(R"(<Image sprite="{}" size="400" rotation="30"/>)", name));
+    EXPECT_EQ(Build().Vertices().size(), 4u) << name;
+    node.SetActive(false);
+  }
+  ASSERT_EQ(log::Errors().size(), 4u);
+  EXPECT_THAT(log::Errors()[2], HasSubstr("damaged/past"));
+}
+
 TEST_F(DrawListTest, APageOverTheWholeScreenLeavesOutAllBelowIt) {
   Make(R"(<Image color="#010000" size="10"/>)");
   Make(R"(<Image sprite="probe/quarters" size="10" at="100 0"/>)");

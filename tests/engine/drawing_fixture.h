@@ -19,7 +19,8 @@ namespace qf {
 
 /// An engine with a 1080x1920 canvas and a small atlas of its own:
 /// probe/quarters is red, green over blue, clear; probe/frame is white with a red border; probe/grey is mid grey, and
-/// said to be opaque but for a margin of a tenth; probe/block is a yellow square in the middle half of a clear one;
+/// said to be opaque but for a margin of a tenth; probe/block is a yellow square in the middle half of a clear one,
+/// said to be clear a quarter of its side along both sides from each corner;
 /// probe/other, on a page of its own, is magenta where probe/quarters lies on its page.
 class DrawingTest : public testing::Test {
  protected:
@@ -91,7 +92,8 @@ class DrawingTest : public testing::Test {
       <Sprite name="probe/frame" x="40" y="0" w="40" h="40" width="160" height="160" slice="48 48 48 48"/>
       <Sprite name="probe/grey" x="80" y="0" w="40" h="40" width="100" height="50" pivot="0 0"
         opaque="84 4 32 32"/>
-      <Sprite name="probe/block" x="120" y="0" w="128" h="128" width="128" height="128" opaque="168 48 32 32"/>
+      <Sprite name="probe/block" x="120" y="0" w="128" h="128" width="128" height="128" opaque="168 48 32 32"
+        clear="32"/>
       </Page><Page file="probe-1.png">
       <Sprite name="probe/other" x="0" y="0" w="40" h="40" width="200" height="200"/>
       </Page></Atlas>)";

@@ -743,7 +743,8 @@ TEST_F(RendererTest, ACloudDriftingAtTheBackLeavesWhatTurnsAboveItItsBackdrop) {
   EXPECT_EQ(backdrop, 14u) << "all below the sail, where the cloud is not";
 }
 
-// Turning pictures and small ones are painted right in their changed areas at each size of window.
+// Turning pictures and small ones are painted right in their changed areas at each size of window, large ones with
+// their clear corners left out too.
 TEST_F(RendererTest, TurningPicturesArePaintedRightAtEverySize) {
   Make(R"(<Camera background="#202020"/>)", Scene::World());
   Make(R"(<Image color="#ff00ff" anchor="stretch"/>)");
@@ -759,6 +760,8 @@ TEST_F(RendererTest, TurningPicturesArePaintedRightAtEverySize) {
     turned.push_back(&Make(fmt::format(R"(<Image color="#ff0000" size="{} {}" at="{} {}"/>)", 97.3 + i, 211.7 + i,
                                        across + 0.37 * i, up - 0.21 * i)));
   }
+  // Turned corners that are clear are left out.
+  turned.push_back(&Make(R"(<Image sprite="probe/block" size="430 390" at="-30 620"/>)"));
   std::vector<std::function<void()>> changes{[] {}};
   for (int frame = 0; frame < 20; ++frame) {
     changes.emplace_back([&, frame] {

@@ -23,6 +23,8 @@ constexpr int kLargeArea = 300'000;  // Pixels. Such a picture is alone on its p
 // How far inside its opaque pixels an opaque area is said to end: a picture drawn small is sampled from a smaller copy
 // of its page, where each texel mixes this many of the page's.
 constexpr int kOpaqueMargin = 16;
+// A corner cut shorter than this share of the picture's shorter side is not worth the quads it takes.
+constexpr int kLeastCornerShare = 8;
 // A second opaque area is kept where at least this part of it, one in so many, lies outside the first.
 constexpr int kLeastNewShare = 5;
 
@@ -141,6 +143,8 @@ void Describe(const Page& page, const Bitmap& drawn, pugi::xml_node element) {
       opaque += fmt::format("{}{} {} {} {}", opaque.empty() ? "" : " ", area.x, area.y, area.width, area.height);
     }
     if (!opaque.empty()) entry.append_attribute("opaque") = opaque.c_str();
+    const int clear = ClearCorner(drawn, page.spots[i].x, page.spots[i].y, sprite.pixelWidth, sprite.pixelHeight);
+    if (clear > 0) entry.append_attribute("clear") = clear;
   }
 }
 
@@ -211,6 +215,23 @@ std::vector<PixelArea> OpaqueAreas(const Bitmap& page, int x, int y, int width, 
     }
   }
   return kept;
+}
+
+int ClearCorner(const Bitmap& page, int x, int y, int width, int height) {
+  // The least sum of the distances from a corner to a pixel that is not clear, along both sides, of all four corners.
+  int nearest = width + height;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      if (page.At(x + column, y + row)[3] == 0) continue;
+      const int across = std::min(column, width - 1 - column), up = std::min(row, height - 1 - row);
+      nearest = std::min(nearest, across + up);
+    }
+  }
+  // A texel drawn from the smallest copy of the page mixes those up to the margin away across and up.
+  // Half the shorter side at most, where the cuts of two corners meet.
+  const int shorter = std::min(width, height);
+  const int cut = std::min(nearest - 2 * kOpaqueMargin, shorter / 2);
+  return cut * kLeastCornerShare >= shorter ? cut : 0;
 }
 
 void WriteAtlas(const std::string& name, const std::vector<SpriteSource>& sprites, const RenderCache& cache,

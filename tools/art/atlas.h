@@ -22,6 +22,11 @@ struct PixelArea {
 // None where too little is. A picture alone on its page may be opaque up to its edges.
 std::vector<PixelArea> OpaqueAreas(const Bitmap& page, int x, int y, int width, int height, bool isAlone);
 
+// How far along each side from every corner of the picture at (x, y) of that size a cut across the corner may start,
+// in texels: the picture is clear there, and far enough from its other pixels that they never bleed in. 0 where too
+// little is clear for the cut to matter.
+int ClearCorner(const Bitmap& page, int x, int y, int width, int height);
+
 // Packs the sprites into `<name>-N.page` pages, in the game's page format, and describes them in `<name>.xml`, both in
 // the folder `out`. Each sprite is given its opaque area, where it has one.
 void WriteAtlas(const std::string& name, const std::vector<SpriteSource>& sprites, const RenderCache& cache,

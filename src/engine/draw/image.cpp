@@ -62,6 +62,7 @@ void Image::Draw(Painter& painter) const {
   const Rect rect = picture_.Bounds(GetNode().LocalRect());
   if (!painter.Begin(frame ? frame->page : nullptr, GetColor(), GetMaterial(), rect)) return;
   frame ? painter.MarkOpaque(frame->opaqueTexels) : painter.MarkOpaque();
+  if (frame) painter.CutCorners(frame->texels, frame->clearCorner);
   if (fillAmount_ >= 1) return picture_.Paint(painter, rect);
   if (fillFrom_ == FillFrom::Clockwise || fillFrom_ == FillFrom::Anticlockwise) return PaintRadialFill(painter, rect);
   PaintStraightFill(painter, rect);

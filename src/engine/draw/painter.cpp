@@ -10,6 +10,11 @@ using Vertex = DrawList::Vertex;
 // About a sixth of the canvas. Painting more than this with a dearer shader than it needs costs a software rasteriser
 // more than another draw call does.
 constexpr float kLargeArea = 400'000;
+// About a hundredth of the canvas. A smaller turned picture changes too little of the screen for the quads that cutting
+// its corners takes.
+constexpr float kLeastCutArea = 20'000;
+// Nor does one whose box is hardly larger than it is, as an upright one's is.
+constexpr float kLeastBoxGrowth = 1.05f;
 
 // What is left of a quad after cuts along the four sides of a rectangle.
 struct Polygon {
@@ -21,13 +26,14 @@ struct Polygon {
     if (count < corners.size()) corners[count++] = corner;
   }
 
-  Polygon Cut(Vec2 inwards, Vec2 pointOnEdge) const {
+  // Keeps what lies on the inner side of a line, drawn through the corners' positions or their texels.
+  Polygon Cut(Vec2 inwards, Vec2 pointOnEdge, Vec2 Vertex::*along = &Vertex::position) const {
     Polygon kept;
     for (std::size_t i = 0; i < count; ++i) {
       const Vertex& from = corners[i];
       const Vertex& to = corners[(i + 1) % count];
-      const float fromDepth = Dot(from.position - pointOnEdge, inwards);
-      const float toDepth = Dot(to.position - pointOnEdge, inwards);
+      const float fromDepth = Dot(from.*along - pointOnEdge, inwards);
+      const float toDepth = Dot(to.*along - pointOnEdge, inwards);
       if (fromDepth >= 0) kept.Add(from);
       if ((fromDepth >= 0) == (toDepth >= 0)) continue;
       const float share = fromDepth / (fromDepth - toDepth);
@@ -58,6 +64,7 @@ bool Painter::Begin(const TexturePage* page, Color color, const Material& materi
   crossesClip_ = seen != onCanvas;
   bounds_ = crop_ = bounds;
   opaque_ = {};
+  cutLeg_ = 0;
 
   const bool hasEffects = style_.stain || style_.grey || style_.flash || style_.dissolve || style_.shine;
   const float area = seen.Size().x * seen.Size().y;
@@ -110,8 +117,19 @@ void Painter::AddQuad(const Corners& points, const Corners& texels) {
   }
   AddCovers(quad, texels);
   const auto isInside = [this](const Vertex& corner) { return state_.clip.Contains(corner.position); };
-  if (crossesClip_ && !std::ranges::all_of(quad, isInside)) return AddClipped(quad);
-  Push(quad);
+  const bool clips = crossesClip_ && !std::ranges::all_of(quad, isInside);
+  const bool cutsCorners = CutsCorners(quad);
+  if (!clips && !cutsCorners) return Push(quad);
+  AddPieces(quad, cutsCorners, clips);
+}
+
+bool Painter::CutsCorners(const Quad& quad) const {
+  if (cutLeg_ <= 0) return false;
+  const Vec2 across = quad[1].position - quad[0].position, up = quad[3].position - quad[0].position;
+  const float area = std::abs(across.x * up.y - across.y * up.x);
+  // An upright quad's corners lie in its box whether they are painted or not; a turned one's box grows round them.
+  const float box = (std::abs(across.x) + std::abs(up.x)) * (std::abs(across.y) + std::abs(up.y));
+  return area >= kLeastCutArea && box > kLeastBoxGrowth * area;
 }
 
 void Painter::MarkOpaque(std::span<const Rect> texels) {
@@ -161,11 +179,21 @@ std::optional<Painter::Corners> Painter::CoverOf(const Quad& quad, const Corners
 }
 
 // Cutting the quads here, and not with the scissor, lets clipped and unclipped things share a draw call.
-void Painter::AddClipped(const Quad& quad) {
-  const Rect& clip = state_.clip;
-  const Polygon whole{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
-  const auto [corners, count] =
-      whole.Cut({1, 0}, clip.min).Cut({0, 1}, clip.min).Cut({-1, 0}, clip.max).Cut({0, -1}, clip.max);
+void Painter::AddPieces(const Quad& quad, bool cutsCorners, bool clips) {
+  Polygon shape{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
+  if (cutsCorners) {
+    const Rect& texels = cutTexels_;
+    for (const Vec2 corner : CornersOf(texels)) {
+      // Inwards from the corner along both sides.
+      const Vec2 inwards{corner.x == texels.min.x ? 1.f : -1.f, corner.y == texels.min.y ? 1.f : -1.f};
+      shape = shape.Cut(inwards, {corner.x + inwards.x * cutLeg_, corner.y}, &Vertex::texel);
+    }
+  }
+  if (clips) {
+    const Rect& clip = state_.clip;
+    shape = shape.Cut({1, 0}, clip.min).Cut({0, 1}, clip.min).Cut({-1, 0}, clip.max).Cut({0, -1}, clip.max);
+  }
+  const auto& [corners, count] = shape;
   for (std::size_t i = 1; i + 1 < count; i += 2) {
     Push({corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, count - 1)]});
   }

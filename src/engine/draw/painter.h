@@ -48,6 +48,10 @@ class Painter {
   /// anywhere (a flat colour). Where its quads are seen at full strength, they hide what lies below.
   void MarkOpaque(std::span<const Rect> texels);
   void MarkOpaque() { opaque_ = {kEverywhere}; }
+  /// Until the next `Begin`: the picture on these texels of its page shows nothing within `leg` texels of a corner,
+  /// counted along both sides. A large turned quad of it leaves those corners out, and so changes less of the screen
+  /// as it turns.
+  void CutCorners(const Rect& texels, float leg) { cutTexels_ = texels, cutLeg_ = leg; }
 
   /// `texels.min` belongs to the rectangle's lower left corner, and `texels.max` to its upper right.
   void AddRect(const Rect& rect, const Rect& texels);
@@ -63,7 +67,8 @@ class Painter {
   std::optional<Corners> CoverOf(const Quad& quad, const Corners& texels, const Rect& opaque) const;
 
   DrawList::Batch& BatchFor(const TexturePage* page, bool hasEffects, float area);
-  void AddClipped(const Quad& quad);
+  bool CutsCorners(const Quad& quad) const;
+  void AddPieces(const Quad& quad, bool cutsCorners, bool clips);
   void Push(const Quad& quad);
 
   DrawList& list_;
@@ -74,6 +79,8 @@ class Painter {
   Rect crop_;
   bool crossesClip_ = false;
   std::array<Rect, 2> opaque_{};  // Empty ones stand for none.
+  Rect cutTexels_;
+  float cutLeg_ = 0;
 };
 
 }  // namespace qf::inline engine

@@ -1,6 +1,8 @@
 #include "engine/draw/sprite.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <pugixml.hpp>
@@ -55,6 +57,18 @@ class Atlas {
     for (int i = 0; i + 4 <= read && i < 8; i += 4) {
       const Vec2 corner{opaque[i], opaque[i + 1]}, size{opaque[i + 2], opaque[i + 3]};
       if (size.x > 0 && size.y > 0) frame.opaqueTexels[i / 4] = Intersection({corner, corner + size}, frame.texels);
+    }
+    if (const pugi::xml_attribute clear = element.attribute("clear")) {
+      char* end = nullptr;
+      float texels = std::strtof(clear.value(), &end);
+      if (end == clear.value() || *end != '\0') texels = -1;
+      const Vec2 side = frame.texels.Size();
+      // Where two corners' cuts meet at most.
+      if (texels >= 0 && texels <= std::min(side.x, side.y) / 2) {
+        frame.clearCorner = texels;
+      } else {
+        log::Error("The sprite \"{}\" has clear corners that cannot be: {}", frame.name, clear.value());
+      }
     }
     if (frame.size.x > 0 && frame.size.y > 0) frames_.emplace(frame.name, frame);
   }

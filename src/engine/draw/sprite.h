@@ -28,6 +28,9 @@ struct SpriteFrame {
   Vec2 pivot{0.5f, 0.5f};
   // On the page, y down: nothing shows through them. Empty ones stand for none.
   std::array<Rect, 2> opaqueTexels{};
+  // Texels along each side from every corner, which the picture's cut across its corners starts from: nothing shows
+  // beyond it. 0 for none.
+  float clearCorner = 0;
 
   bool IsSliced() const { return sliceLow != Vec2{} || sliceHigh != Vec2{}; }
   /// The texel at a point given from (0, 0), the picture's lower left corner, to (1, 1).

@@ -43,6 +43,7 @@ void SpriteRenderer::Draw(Painter& painter) const {
   const SpriteFrame& frame = *picture_.sprite.Frame();
   if (!painter.Begin(frame.page, GetColor(), GetMaterial(), bounds)) return;
   painter.MarkOpaque(frame.opaqueTexels);
+  painter.CutCorners(frame.texels, frame.clearCorner);
   if (mesh_.empty()) return picture_.Paint(painter, bounds);
   for (const SpriteQuad& quad : mesh_) {
     Painter::Corners texels;
