@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -208,26 +210,56 @@ TEST_F(ArtBuilder, AnOpaqueAreaLiesWellInsideOpaquePixels) {
   for (const char* none : {"ring", "glass", "chip"}) EXPECT_FALSE(Entry(none).attribute("opaque")) << none;
 }
 
-// A cut across a picture's corners leaves out only clear pixels, far enough from the rest that nothing bleeds in.
+// A cut across a picture's corners leaves out only clear pixels, 16 texels across and 16 up from the rest, at every
+// corner; none is given where it would be under an eighth of the shorter side.
 TEST_F(ArtBuilder, ClearCornersLieWellAwayFromWhatThePictureShows) {
-  Draw("toys/corners.svg", R"(
-      <symbol id='disc' viewBox='0 0 400 400'><circle cx='200' cy='200' r='200' fill='#f00'/></symbol>
-      <symbol id='ring' viewBox='0 0 400 400'>
-        <circle cx='200' cy='200' r='180' fill='none' stroke='#f00' stroke-width='20'/></symbol>
-      <symbol id='speck' viewBox='0 0 400 400'>
-        <circle cx='200' cy='200' r='200' fill='#f00'/><rect x='380' y='4' width='4' height='4' fill='#f00'/></symbol>
-      <symbol id='square' viewBox='0 0 400 400'><rect width='400' height='400' fill='#f00'/></symbol>
-      <symbol id='chip' viewBox='0 0 60 60'><circle cx='30' cy='30' r='30' fill='#f00'/></symbol>)");
+  const auto disc = [](int radius, const std::string& more = "") {
+    return fmt::format("<circle cx='200' cy='200' r='{}' fill='#f00'/>{}", radius, more);
+  };
+  const auto speck = [&](int x, int y) {
+    return disc(200, fmt::format("<rect x='{}' y='{}' width='4' height='4' fill='#f00'/>", x, y));
+  };
+  // Along both sides from a corner to a pixel that shows, less the margin: a centred disc's nearest lies on the
+  // diagonal.
+  const auto past = [](double nearest) { return static_cast<int>(nearest) - 32; };
+  const struct {
+    const char* name;
+    std::string viewBox, content;
+    int least, most;  // 0 for none.
+  } cases[] = {
+      {"disc", "0 0 400 400", disc(200), past(400 - 200 * std::numbers::sqrt2) - 3,
+       past(400 - 200 * std::numbers::sqrt2)},
+      {"ring", "0 0 400 400", "<circle cx='200' cy='200' r='180' fill='none' stroke='#f00' stroke-width='20'/>",
+       past(400 - 190 * std::numbers::sqrt2) - 3, past(400 - 190 * std::numbers::sqrt2)},
+      // Wide: 600 less the length of (400, 200) to the ellipse's nearest point.
+      {"wide", "0 0 800 400", "<ellipse cx='400' cy='200' rx='400' ry='200' fill='#f00'/>", past(600 - 447.2) - 3,
+       past(600 - 447.2)},
+      {"dot", "0 0 400 200", "<circle cx='200' cy='100' r='3' fill='#f00'/>", 100, 100},
+      {"large", "0 0 400 400", disc(220), past(400 - 220 * std::numbers::sqrt2) - 3,
+       past(400 - 220 * std::numbers::sqrt2)},
+      {"larger", "0 0 400 400", disc(226), 0, 0},
+      {"top_left", "0 0 400 400", speck(4, 4), 0, 0},
+      {"top_right", "0 0 400 400", speck(392, 4), 0, 0},
+      {"bottom_left", "0 0 400 400", speck(4, 392), 0, 0},
+      {"bottom_right", "0 0 400 400", speck(392, 392), 0, 0},
+      {"square", "0 0 400 400", "<rect width='400' height='400' fill='#f00'/>", 0, 0},
+      {"chip", "0 0 60 60", "<circle cx='30' cy='30' r='30' fill='#f00'/>", 0, 0},
+  };
+  std::string symbols;
+  for (const auto& [name, viewBox, content, least, most] : cases) {
+    symbols += fmt::format("<symbol id='{}' viewBox='{}'>{}</symbol>", name, viewBox, content);
+  }
+  Draw("toys/corners.svg", symbols);
   Build();
-  // Along both sides from a corner to the disc: its side less the diagonal of its radius.
-  const int toDisc = static_cast<int>(400 - 200 * std::numbers::sqrt2);
-  const int clear = Entry("disc").attribute("clear").as_int();
-  EXPECT_LE(clear, toDisc - 32) << "a margin of 16 texels across and 16 up";
-  EXPECT_GE(clear, toDisc - 36);
-  const int toRing = static_cast<int>(400 - 190 * std::numbers::sqrt2);
-  EXPECT_LE(Entry("ring").attribute("clear").as_int(), toRing - 32) << "its outer edge";
-  EXPECT_GE(Entry("ring").attribute("clear").as_int(), toRing - 36);
-  for (const char* none : {"speck", "square", "chip"}) EXPECT_FALSE(Entry(none).attribute("clear")) << none;
+  for (const auto& [name, viewBox, content, least, most] : cases) {
+    const pugi::xml_attribute clear = Entry(name).attribute("clear");
+    if (most == 0) {
+      EXPECT_FALSE(clear) << name;
+      continue;
+    }
+    EXPECT_GE(clear.as_int(), least) << name;
+    EXPECT_LE(clear.as_int(), most) << name;
+  }
 }
 
 }  // namespace

@@ -124,15 +124,37 @@ TEST_F(DrawListTest, ADamagedOpaqueAreaCoversNothing) {
 // A large turned picture whose corners are clear leaves them out: its pieces paint it all but the corners, and nothing
 // there. Upright or small, or with no clear corners, it stays one quad.
 TEST_F(DrawListTest, ALargeTurnedPictureLeavesOutItsClearCorners) {
-  const std::tuple<const char*, std::size_t, Vec2> cases[] = {
-      {R"(<Image sprite="probe/block" size="400" rotation="30"/>)", 3, {400, 400}},
-      {R"(<Image sprite="probe/block" size="400 200" rotation="-70" flip="x"/>)", 3, {400, 200}},
-      {R"(<Node scale="2"><Image sprite="probe/block" size="200" rotation="200"/></Node>)", 3, {400, 400}},
-      {R"(<RectMask size="300"><Image sprite="probe/block" size="400" rotation="30"/></RectMask>)", 3, {}},
-      {R"(<Image sprite="probe/block" size="400"/>)", 1, {}},
-      {R"(<Image sprite="probe/block" size="400" rotation="90"/>)", 1, {}},
-      {R"(<Image sprite="probe/block" size="120" rotation="30"/>)", 1, {}},
-      {R"(<Image sprite="probe/quarters" size="400" rotation="30"/>)", 1, {}},
+  Make(R"(<Camera viewWidth="10"/>)", Scene::World());
+  // What is drawn, in how many quads, the area that they paint where it can be told (the picture's less its four
+  // corners, each a half of a quarter of its side squared), and where they must lie.
+  constexpr float kLeft = 1 - 4 * 0.5f / 16;
+  const Rect anywhere{{-1e6f, -1e6f}, {1e6f, 1e6f}};
+  const struct {
+    const char* xml;
+    std::size_t quads;
+    float painted = 0;
+    Rect within;
+  } cases[] = {
+      {R"(<Image sprite="probe/block" size="400" rotation="30"/>)", 3, 400 * 400 * kLeft, anywhere},
+      {R"(<Image sprite="probe/block" size="400 200" rotation="-70" flip="x"/>)", 3, 400 * 200 * kLeft, anywhere},
+      {R"(<Node scale="2"><Image sprite="probe/block" size="200" rotation="200"/></Node>)", 3, 400 * 400 * kLeft,
+       anywhere},
+      {R"(<Image sprite="probe/block" size="512" mode="tiled" detailScale="2" rotation="30"/>)", 12, 0, anywhere},
+      {R"(<Image sprite="probe/block" size="600" fill="0.5" fillFrom="clockwise" rotation="30"/>)", 6,
+       600 * 600 * kLeft / 2, anywhere},
+      {R"(<RectMask size="300"><Image sprite="probe/block" size="400" rotation="30"/></RectMask>)",
+       3,
+       0,
+       {{-150, -150}, {150, 150}}},
+      // Its top and bottom cross the cut sides.
+      {R"(<RectMask size="700 400"><Image sprite="probe/block" size="400" rotation="30"/></RectMask>)",
+       4,
+       0,
+       {{-350, -200}, {350, 200}}},
+      {R"(<Image sprite="probe/block" size="400"/>)", 1, 0, anywhere},
+      {R"(<Image sprite="probe/block" size="400" rotation="90"/>)", 1, 0, anywhere},
+      {R"(<Image sprite="probe/block" size="120" rotation="30"/>)", 1, 0, anywhere},
+      {R"(<Image sprite="probe/block_whole" size="400" rotation="30"/>)", 1, 0, anywhere},
   };
   // probe/block's texels, and how far along both sides from each corner it is clear.
   const Rect texels{{120, 0}, {248, 128}};
@@ -144,24 +166,30 @@ TEST_F(DrawListTest, ALargeTurnedPictureLeavesOutItsClearCorners) {
                     cross(quad[2].position - low, quad[3].position - low)) /
            2;
   };
-  for (const auto& [xml, quads, size] : cases) {
-    Node& node = Make(xml);
+  const auto check = [&](const std::string& what, std::size_t quads, float painted, const Rect& within) {
     const auto vertices = Build().Vertices();
-    node.SetActive(false);
-    ASSERT_EQ(vertices.size(), quads * 4) << xml;
-    if (quads == 1) continue;
-    float painted = 0;
-    for (std::size_t i = 0; i < vertices.size(); i += 4) painted += area(vertices.subspan(i, 4));
-    const float cornersLeft = 2 * kClear * kClear / (texels.Size().x * texels.Size().y);
-    if (size != Vec2{}) {
-      EXPECT_NEAR(painted, size.x * size.y * (1 - cornersLeft), 1) << xml;
+    ASSERT_EQ(vertices.size(), quads * 4) << what;
+    if (quads == 1) return;
+    float sum = 0;
+    for (std::size_t i = 0; i < vertices.size(); i += 4) sum += area(vertices.subspan(i, 4));
+    if (painted > 0) {
+      EXPECT_NEAR(sum, painted, painted * 1e-4f) << what;
     }
     for (const DrawList::Vertex& corner : vertices) {
+      EXPECT_TRUE(within.Contains(corner.position)) << what;
       const Vec2 low = corner.texel - texels.min, high = texels.max - corner.texel;
       for (const float along : {low.x + low.y, low.x + high.y, high.x + low.y, high.x + high.y})
-        EXPECT_GE(along, kClear - 1e-3f) << xml;
+        EXPECT_GE(along, kClear - 1e-3f) << what;
     }
+  };
+  for (const auto& [xml, quads, painted, within] : cases) {
+    Node& node = Make(xml);
+    check(xml, quads, painted, within);
+    node.SetActive(false);
   }
+  // In the world: 4 of its units across at 108 canvas units each.
+  Make(R"(<SpriteRenderer sprite="probe/block" drawSize="4 4" rotation="30"/>)", Scene::World());
+  check("in the world", 3, 432.f * 432 * kLeft, anywhere);
 }
 
 // Clear corners that cannot be, past the middle of a side or not a number, are an error, and the picture is not cut.

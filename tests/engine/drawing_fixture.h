@@ -20,7 +20,7 @@ namespace qf {
 /// An engine with a 1080x1920 canvas and a small atlas of its own:
 /// probe/quarters is red, green over blue, clear; probe/frame is white with a red border; probe/grey is mid grey, and
 /// said to be opaque but for a margin of a tenth; probe/block is a yellow square in the middle half of a clear one,
-/// said to be clear a quarter of its side along both sides from each corner;
+/// said to be clear a quarter of its side along both sides from each corner, and probe/block_whole is the same without;
 /// probe/other, on a page of its own, is magenta where probe/quarters lies on its page.
 class DrawingTest : public testing::Test {
  protected:
@@ -82,7 +82,7 @@ class DrawingTest : public testing::Test {
         page.pixels.push_back(y >= 40 ? ToPixel({}) : x < 10 || x >= 30 || y < 10 || y >= 30 ? kRed : ToPixel({}));
       for (int x = 0; x < 40; ++x) page.pixels.push_back(y >= 40 ? ToPixel({}) : Pixel{128, 128, 128, 255});
       for (int x = 0; x < 128; ++x)
-        page.pixels.push_back(x >= 32 && x < 96 && y >= 32 && y < 96 ? Pixel{255, 255, 0, 255} : ToPixel({}));
+        page.pixels.push_back(x >= 32 && x < 96 && y >= 32 && y < 96 ? Pixel{255, 255, 0, 255} : Pixel{});
     }
     std::filesystem::create_directory(folder_ + "/atlases");
     SavePng(page, folder_ + "/atlases/probe-0.png");
@@ -94,6 +94,7 @@ class DrawingTest : public testing::Test {
         opaque="84 4 32 32"/>
       <Sprite name="probe/block" x="120" y="0" w="128" h="128" width="128" height="128" opaque="168 48 32 32"
         clear="32"/>
+      <Sprite name="probe/block_whole" x="120" y="0" w="128" h="128" width="128" height="128"/>
       </Page><Page file="probe-1.png">
       <Sprite name="probe/other" x="0" y="0" w="40" h="40" width="200" height="200"/>
       </Page></Atlas>)";

@@ -121,6 +121,43 @@ TEST_F(RendererTest, EachQuadOfABatchOfSeveralPagesShowsItsOwnPage) {
 }
 
 // Stands for the window.
+// A large turned picture with its clear corners left out looks as it does whole, over what lies below it and under a
+// shade above, but for the rounding of another triangle's interpolation. Its page has the art tool's clear border.
+TEST_F(RendererTest, APictureWithoutItsClearCornersLooksAsItDoesWhole) {
+  Bitmap page{132, 132};
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      const bool isMiddle = x >= 34 && x < 98 && y >= 34 && y < 98;
+      page.pixels.push_back(isMiddle ? Pixel{255, 255, 0, 255} : Pixel{});
+    }
+  }
+  SavePng(page, folder_ + "/atlases/corners-0.png");
+  std::ofstream(folder_ + "/atlases/corners.xml") << R"(<Atlas><Page file="corners-0.png">
+      <Sprite name="corners/cut" x="2" y="2" w="128" h="128" width="128" height="128" clear="32"/>
+      <Sprite name="corners/whole" x="2" y="2" w="128" h="128" width="128" height="128"/>
+      </Page></Atlas>)";
+  Make(R"(<Camera background="#000000"/>)", Scene::World());
+  Make(R"(<Image color="#4080c0" anchor="stretch"/>)");
+  Image& picture = *Make(R"(<Image sprite="corners/cut" size="700" rotation="33" at="10 -40"/>)").Get<Image>();
+  Make(R"(<Image color="#ffffff" size="1200" alpha="0.3"/>)");
+  const OffscreenContext context;
+  Renderer renderer;
+  ASSERT_EQ(Build().Vertices().size(), 5u * 4) << "three pieces";
+  const Bitmap cut = renderer.Capture(list_, {540, 960});
+  picture.SetSprite("corners/whole");
+  ASSERT_EQ(Build().Vertices().size(), 3u * 4);
+  const Bitmap whole = renderer.Capture(list_, {540, 960});
+  ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
+  int differ = 0;
+  for (std::size_t i = 0; i < cut.pixels.size(); ++i) {
+    for (int channel = 0; channel < 4; ++channel) {
+      ASSERT_NEAR(cut.pixels[i][channel], whole.pixels[i][channel], 1) << i % 540 << " " << i / 540;
+      differ += cut.pixels[i][channel] != whole.pixels[i][channel];
+    }
+  }
+  EXPECT_LT(differ, 100) << "of " << cut.pixels.size() << " pixels";
+}
+
 class FakeWindow {
  public:
   explicit FakeWindow(Vec2 size) : size_(size) { target_.Bind(size); }

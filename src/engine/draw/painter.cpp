@@ -1,6 +1,8 @@
 #include "engine/draw/painter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace qf::inline engine {
 namespace {
@@ -13,13 +15,14 @@ constexpr float kLargeArea = 400'000;
 // About a hundredth of the canvas. A smaller turned picture changes too little of the screen for the quads that cutting
 // its corners takes.
 constexpr float kLeastCutArea = 20'000;
-// Nor does one whose box is hardly larger than it is, as an upright one's is.
-constexpr float kLeastBoxGrowth = 1.05f;
+// A cut is kept where it makes the box round the picture smaller by this share at least: an upright one's it does not.
+constexpr float kLeastBoxShrink = 1.05f;
 
-// What is left of a quad after cuts along the four sides of a rectangle.
+// What is left of a quad after cuts across its picture's corners and along the four sides of a clip.
 struct Polygon {
-  // Each cut of a convex shape adds one corner at most; the rest is slack for a twisted quad.
-  std::array<Vertex, 12> corners;
+  // Each cut of a convex shape adds one corner at most: four, four across the corners and four along the clip's sides.
+  // The rest is slack for a twisted quad.
+  std::array<Vertex, 16> corners;
   std::size_t count = 0;
 
   void Add(const Vertex& corner) {
@@ -43,6 +46,38 @@ struct Polygon {
     return kept;
   }
 };
+
+// The area of a convex shape, and of the box round it.
+float AreaOf(const Polygon& shape) {
+  float twice = 0;
+  for (std::size_t i = 0; i < shape.count; ++i) {
+    const Vec2 from = shape.corners[i].position, to = shape.corners[(i + 1) % shape.count].position;
+    twice += from.x * to.y - to.x * from.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+float BoxAreaOf(const Polygon& shape) {
+  Rect box{shape.corners[0].position, shape.corners[0].position};
+  for (std::size_t i = 1; i < shape.count; ++i) box = Enclosing(box, shape.corners[i].position);
+  return box.Size().x * box.Size().y;
+}
+
+// The quad without the corners of its picture, cut across `leg` texels from each corner of `texels` along both sides,
+// where the box round what is left is smaller by enough to be worth the quads that it takes: a turned quad's box grows
+// round its corners.
+std::optional<Polygon> WithoutCorners(std::span<const Vertex, 4> quad, const Rect& texels, float leg) {
+  const Polygon whole{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
+  if (AreaOf(whole) < kLeastCutArea) return {};
+  Polygon cut = whole;
+  for (const Vec2 corner : CornersOf(texels)) {
+    // Inwards from the corner along both sides.
+    const Vec2 inwards{corner.x == texels.min.x ? 1.f : -1.f, corner.y == texels.min.y ? 1.f : -1.f};
+    cut = cut.Cut(inwards, {corner.x + inwards.x * leg, corner.y}, &Vertex::texel);
+  }
+  if (cut.count < 3 || BoxAreaOf(cut) * kLeastBoxShrink > BoxAreaOf(whole)) return {};
+  return cut;
+}
 
 }  // namespace
 
@@ -118,18 +153,15 @@ void Painter::AddQuad(const Corners& points, const Corners& texels) {
   AddCovers(quad, texels);
   const auto isInside = [this](const Vertex& corner) { return state_.clip.Contains(corner.position); };
   const bool clips = crossesClip_ && !std::ranges::all_of(quad, isInside);
-  const bool cutsCorners = CutsCorners(quad);
-  if (!clips && !cutsCorners) return Push(quad);
-  AddPieces(quad, cutsCorners, clips);
-}
-
-bool Painter::CutsCorners(const Quad& quad) const {
-  if (cutLeg_ <= 0) return false;
-  const Vec2 across = quad[1].position - quad[0].position, up = quad[3].position - quad[0].position;
-  const float area = std::abs(across.x * up.y - across.y * up.x);
-  // An upright quad's corners lie in its box whether they are painted or not; a turned one's box grows round them.
-  const float box = (std::abs(across.x) + std::abs(up.x)) * (std::abs(across.y) + std::abs(up.y));
-  return area >= kLeastCutArea && box > kLeastBoxGrowth * area;
+  const std::optional<Polygon> cut = cutLeg_ > 0 ? WithoutCorners(quad, cutTexels_, cutLeg_) : std::nullopt;
+  if (!clips && !cut) return Push(quad);
+  // Cutting the quads here, and not with the scissor, lets clipped and unclipped things share a draw call.
+  Polygon shape = cut ? *cut : Polygon{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
+  if (clips) {
+    const Rect& clip = state_.clip;
+    shape = shape.Cut({1, 0}, clip.min).Cut({0, 1}, clip.min).Cut({-1, 0}, clip.max).Cut({0, -1}, clip.max);
+  }
+  PushFan(std::span(shape.corners).first(shape.count));
 }
 
 void Painter::MarkOpaque(std::span<const Rect> texels) {
@@ -178,22 +210,8 @@ std::optional<Painter::Corners> Painter::CoverOf(const Quad& quad, const Corners
   return CornersOf(seen);
 }
 
-// Cutting the quads here, and not with the scissor, lets clipped and unclipped things share a draw call.
-void Painter::AddPieces(const Quad& quad, bool cutsCorners, bool clips) {
-  Polygon shape{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
-  if (cutsCorners) {
-    const Rect& texels = cutTexels_;
-    for (const Vec2 corner : CornersOf(texels)) {
-      // Inwards from the corner along both sides.
-      const Vec2 inwards{corner.x == texels.min.x ? 1.f : -1.f, corner.y == texels.min.y ? 1.f : -1.f};
-      shape = shape.Cut(inwards, {corner.x + inwards.x * cutLeg_, corner.y}, &Vertex::texel);
-    }
-  }
-  if (clips) {
-    const Rect& clip = state_.clip;
-    shape = shape.Cut({1, 0}, clip.min).Cut({0, 1}, clip.min).Cut({-1, 0}, clip.max).Cut({0, -1}, clip.max);
-  }
-  const auto& [corners, count] = shape;
+void Painter::PushFan(std::span<const Vertex> corners) {
+  const std::size_t count = corners.size();
   for (std::size_t i = 1; i + 1 < count; i += 2) {
     Push({corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, count - 1)]});
   }

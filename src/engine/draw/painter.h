@@ -67,8 +67,8 @@ class Painter {
   std::optional<Corners> CoverOf(const Quad& quad, const Corners& texels, const Rect& opaque) const;
 
   DrawList::Batch& BatchFor(const TexturePage* page, bool hasEffects, float area);
-  bool CutsCorners(const Quad& quad) const;
-  void AddPieces(const Quad& quad, bool cutsCorners, bool clips);
+  /// A convex shape, as the quads of a fan from its first corner.
+  void PushFan(std::span<const DrawList::Vertex> corners);
   void Push(const Quad& quad);
 
   DrawList& list_;
