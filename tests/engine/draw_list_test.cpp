@@ -139,8 +139,9 @@ TEST_F(DrawListTest, ALargeTurnedPictureLeavesOutItsClearCorners) {
       {R"(<Image sprite="probe/block" size="400 200" rotation="-70" flip="x"/>)", 3, 400 * 200 * kLeft, anywhere},
       {R"(<Node scale="2"><Image sprite="probe/block" size="200" rotation="200"/></Node>)", 3, 400 * 400 * kLeft,
        anywhere},
+      // Its tiles are drawn half a texel in from the picture's edge, so the area is not told.
       {R"(<Image sprite="probe/block" size="512" mode="tiled" detailScale="2" rotation="30"/>)", 12, 0, anywhere},
-      {R"(<Image sprite="probe/block" size="600" fill="0.5" fillFrom="clockwise" rotation="30"/>)", 6,
+      {R"(<Image sprite="probe/block" size="600" fill="0.5" fillFrom="clockwise" rotation="30"/>)", 4,
        600 * 600 * kLeft / 2, anywhere},
       {R"(<RectMask size="300"><Image sprite="probe/block" size="400" rotation="30"/></RectMask>)",
        3,
@@ -187,6 +188,15 @@ TEST_F(DrawListTest, ALargeTurnedPictureLeavesOutItsClearCorners) {
     check(xml, quads, painted, within);
     node.SetActive(false);
   }
+  // A radial fill's eighths are triangles, each of its area, too small to cut here: a half in four quads, and all of
+  // it.
+  Node& small = Make(R"(<Image sprite="probe/block" size="300" fill="0.5" fillFrom="clockwise" rotation="30"/>)");
+  const auto halfFill = Build().Vertices();
+  ASSERT_EQ(halfFill.size(), 4u * 4);
+  float painted = 0;
+  for (std::size_t i = 0; i < halfFill.size(); i += 4) painted += area(halfFill.subspan(i, 4));
+  EXPECT_NEAR(painted, 300 * 300 / 2, 1);
+  small.SetActive(false);
   // In the world: 4 of its units across at 108 canvas units each.
   Make(R"(<SpriteRenderer sprite="probe/block" drawSize="4 4" rotation="30"/>)", Scene::World());
   check("in the world", 3, 432.f * 432 * kLeft, anywhere);

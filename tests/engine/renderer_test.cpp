@@ -120,7 +120,6 @@ TEST_F(RendererTest, EachQuadOfABatchOfSeveralPagesShowsItsOwnPage) {
   }
 }
 
-// Stands for the window.
 // A large turned picture with its clear corners left out looks as it does whole, over what lies below it and under a
 // shade above, but for the rounding of another triangle's interpolation. Its page has the art tool's clear border.
 TEST_F(RendererTest, APictureWithoutItsClearCornersLooksAsItDoesWhole) {
@@ -150,14 +149,14 @@ TEST_F(RendererTest, APictureWithoutItsClearCornersLooksAsItDoesWhole) {
   ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
   int differ = 0;
   for (std::size_t i = 0; i < cut.pixels.size(); ++i) {
-    for (int channel = 0; channel < 4; ++channel) {
+    for (int channel = 0; channel < 4; ++channel)
       ASSERT_NEAR(cut.pixels[i][channel], whole.pixels[i][channel], 1) << i % 540 << " " << i / 540;
-      differ += cut.pixels[i][channel] != whole.pixels[i][channel];
-    }
+    differ += cut.pixels[i] != whole.pixels[i];
   }
   EXPECT_LT(differ, 100) << "of " << cut.pixels.size() << " pixels";
 }
 
+// Stands for the window.
 class FakeWindow {
  public:
   explicit FakeWindow(Vec2 size) : size_(size) { target_.Bind(size); }

@@ -15,7 +15,8 @@ constexpr float kLargeArea = 400'000;
 // About a hundredth of the canvas. A smaller turned picture changes too little of the screen for the quads that cutting
 // its corners takes.
 constexpr float kLeastCutArea = 20'000;
-// A cut is kept where it makes the box round the picture smaller by this share at least: an upright one's it does not.
+// A cut is kept where the box round the quad is at least this many times the box round what is left: an upright
+// quad's is not.
 constexpr float kLeastBoxShrink = 1.05f;
 
 // What is left of a quad after cuts across its picture's corners and along the four sides of a clip.
@@ -25,7 +26,10 @@ struct Polygon {
   std::array<Vertex, 16> corners;
   std::size_t count = 0;
 
+  // A corner where the last one or the first lies adds nothing: a piece of a radial fill is a triangle given as four
+  // corners.
   void Add(const Vertex& corner) {
+    if (count > 0 && (corners[count - 1].position == corner.position || corners[0].position == corner.position)) return;
     if (count < corners.size()) corners[count++] = corner;
   }
 

@@ -49,8 +49,8 @@ class Painter {
   void MarkOpaque(std::span<const Rect> texels);
   void MarkOpaque() { opaque_ = {kEverywhere}; }
   /// Until the next `Begin`: the picture on these texels of its page shows nothing within `leg` texels of a corner,
-  /// counted along both sides. A large turned quad of it leaves those corners out, and so changes less of the screen
-  /// as it turns.
+  /// counted along both sides. A large quad of it leaves those corners out where that makes the box round it smaller
+  /// by a twentieth, as turning does, and so changes less of the screen as it turns.
   void CutCorners(const Rect& texels, float leg) { cutTexels_ = texels, cutLeg_ = leg; }
 
   /// `texels.min` belongs to the rectangle's lower left corner, and `texels.max` to its upper right.
