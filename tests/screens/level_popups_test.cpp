@@ -163,7 +163,8 @@ TEST_F(LevelPopups, APopupWithItsOwnCountersPutsTheHudsTopBarAsideUntilItCloses)
     const auto* group = top.Get<CanvasGroup>();
     return group ? group->Alpha() : 1.0f;
   };
-  for (const std::string_view name : {"PauseGamePopup", "LosePopup", "AddOneLightingPopup"}) {
+  for (const std::string_view name :
+       {"PauseGamePopup", "LosePopup", "AddOneLightingPopup", "ShopGoldOfferPopup", "ShopSilverOfferPopup"}) {
     ui::BaseUIElement& popup = name == "LosePopup" ? Lose() : Open(name);
     EXPECT_EQ(topAlpha(), 0) << name;
     popup.Hide();

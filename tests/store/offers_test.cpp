@@ -203,6 +203,47 @@ TEST_F(OffersTest, EveryCardOpensAndAKindWithoutOneCloses) {
   }
 }
 
+// How much of a bar of counters shows.
+float ShelfAlpha(const Node& shelf) {
+  const auto* group = shelf.Get<CanvasGroup>();
+  return group ? group->Alpha() : 1.0f;
+}
+
+TEST_F(OffersTest, AnOfferWithItsOwnCountersIsTheOnlyBarOfCountersOnShow) {
+  Launch();
+  const Node& homeBar = *Scene::Canvas().Find("HomeScrollScreen/HudTop");
+  for (const char* name : {kGold, kSilver, kBundles, "OfferRemoveAdsPopup"}) {
+    ui::BaseUIElement& offer = *ui::BaseUIManager::Instance()->Show(ui::UIType::Popup, name, {}, false);
+    RunFor(0.5);
+    EXPECT_EQ(ShelfAlpha(homeBar), 0) << name;
+    EXPECT_EQ(ShelfAlpha(*offer.Child("HudTop")), 1) << name;
+    offer.Hide();
+    RunFor(1);
+    EXPECT_EQ(ShelfAlpha(homeBar), 1) << name;
+  }
+
+  // One offer over another: only the upper one's counters show, and the lower one's come back with it.
+  ui::BaseUIElement& lower = *ui::BaseUIManager::Instance()->Show(ui::UIType::Popup, kBundles, {}, false);
+  ui::BaseUIElement& upper = *ui::BaseUIManager::Instance()->Show(ui::UIType::Popup, kGold, {}, false);
+  RunFor(0.5);
+  EXPECT_EQ(ShelfAlpha(*lower.Child("HudTop")), 0);
+  EXPECT_EQ(ShelfAlpha(*upper.Child("HudTop")), 1);
+  upper.Hide();
+  RunFor(1);
+  EXPECT_EQ(ShelfAlpha(*lower.Child("HudTop")), 1);
+  EXPECT_EQ(ShelfAlpha(homeBar), 0);
+}
+
+TEST_F(OffersTest, TheShopsBarStepsAsideForAnOffer) {
+  Launch();
+  ShowShop();
+  const Node& shopBar = *Scene::Canvas().Find("ShopScrollScreen/HudTop");
+  EXPECT_EQ(ShelfAlpha(shopBar), 1);
+  ui::ShowPopup<ShopGoldOfferPopup>();
+  RunFor(0.5);
+  EXPECT_EQ(ShelfAlpha(shopBar), 0);
+}
+
 TEST_F(OffersTest, TheSuccessPopupCanBeClosedWhileItsCellsFadeIn) {
   Launch();
   const RewardLine line{Sprite("items/gold"), "x1"};

@@ -47,7 +47,6 @@ constexpr float kMarkPopTime = 0.5f;
 constexpr float kHardIconScale = 5;
 constexpr float kHardIconTime = 0.75f;
 constexpr float kPanelReturnTime = 0.5f;
-constexpr float kCoverFadeTime = 0.2f;
 
 void StartAndCountTime() {
   Broadcast<ListenType::StartGame>();
@@ -224,18 +223,6 @@ void IngameScreen::SetPanelFade(bool isFadeIn, float duration) {
   isFadeIn_ = isFadeIn;
   tween::Kill(panelGroup_);
   tween::Fade(panelGroup_, isFadeIn ? 0 : 1, duration);
-}
-
-void IngameScreen::CoverTop(const Component& cover, bool covered) {
-  std::erase_if(topCovers_, [&](const Handle<const Component>& held) { return !held || held.Get() == &cover; });
-  if (covered) topCovers_.emplace_back(&cover);
-  CanvasGroup& group = topRect_->GetOrAdd<CanvasGroup>();
-  tween::Kill(group);
-  tween::Fade(group, IsTopCovered() ? 0 : 1, kCoverFadeTime).Unscaled();
-}
-
-bool IngameScreen::IsTopCovered() const {
-  return std::ranges::any_of(topCovers_, [](const Handle<const Component>& held) { return held.Get() != nullptr; });
 }
 
 void IngameScreen::ToggleHUD(bool visible) {

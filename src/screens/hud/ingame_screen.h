@@ -29,9 +29,6 @@ class IngameScreen : public ui::BaseScreen, public gameplay::LevelHud {
   TWBoosterButtonUI& BoosterButtonUI() const;
   TWMessangePanel& MessangePanel() const;
   bool IsHardLevelWarningShown() const;
-  // While any cover asks for it, the top bar is faded out; see `HudCover`.
-  void CoverTop(const Component& cover, bool covered);
-  bool IsTopCovered() const;
   // For a template with a gear; the shipped one has the pause button in its place.
   void HandleSettingsButton();
 
@@ -78,7 +75,6 @@ class IngameScreen : public ui::BaseScreen, public gameplay::LevelHud {
   Handle<TWHardLevelWarningPanel> hardLevelWarning_;
   Handle<TWAddTimePanel> addTimePanel_;
   Handle<ScrewFlight> screwFlight_;
-  std::vector<Handle<const Component>> topCovers_;
   bool isFadeIn_ = false;
 };
 
