@@ -9,6 +9,7 @@
 #include "foundation/clock/world_time_api.h"
 #include "foundation/inventory/user_data_manager.h"
 #include "support/game_test.h"
+#include "ui/layout/screen_edges.h"
 #include "ui/ui_manager.h"
 
 namespace qf::events {
@@ -218,17 +219,39 @@ TEST_F(RaceTest, ADamagedRecordIsBroughtBackIntoRange) {
   EXPECT_EQ(Sky().State(), RaceState::ReadyToJoin);
 }
 
-TEST_F(RaceTest, InATallWindowBothRacePagesEndJustBelowTheirButtonAndGiveTheSpareHeightToTheSky) {
-  Start();
-  Scene::Current().SetScreen({540, 1260});
-  for (const std::string_view page : {"LevelRaceScreen", "BalloonRiseScreen"}) {
-    ui::BaseUIElement& screen = *ui::BaseUIManager::Instance()->Show(ui::UIType::Screen, page, {}, false);
-    RunFor(1);
-    const float body = screen.Child("Body")->WorldRect().min.y;
-    const float button = screen.Child("Continue")->WorldRect().min.y;
-    EXPECT_LT(button - body, 100) << page << " ends in a field below its button";
-    screen.Hide();
-    RunFor(1);
+TEST_F(RaceTest, BothRacePagesAreSceneryToEveryEdgeAndShareATallWindowsSpareHeight) {
+  struct Window {
+    Vec2 pixels;
+    bool banner;
+  };
+  for (const Window window : {Window{{540, 1260}, false}, Window{{540, 1260}, true}, Window{{540, 960}, true}}) {
+    WriteSave(DataType::UserData, window.banner ? R"({"CurrentLevel":30})"
+                                                : R"({"CurrentLevel":30,"Items":[{"Type":"RemoveAds","Amount":1}]})");
+    Start();
+    Scene::Current().SetScreen(window.pixels);
+    ASSERT_EQ(ui::BannerHeight() > 0, window.banner);
+    for (const std::string_view page : {"LevelRaceScreen", "BalloonRiseScreen"}) {
+      const std::string named =
+          fmt::format("{} at {}x{}{}", page, window.pixels.x, window.pixels.y, window.banner ? " with the banner" : "");
+      ui::BaseUIElement& screen = *ui::BaseUIManager::Instance()->Show(ui::UIType::Screen, page, {}, false);
+      RunFor(1);
+      const Rect canvas = Scene::Canvas().WorldRect();
+      const Rect scenery = screen.Child("Scenery")->WorldRect();
+      // Before, a flat band of colour lay over the scenery's top on a tall window.
+      EXPECT_GE(scenery.max.y, canvas.max.y) << named;
+      EXPECT_LE(scenery.min.y, canvas.min.y + ui::BannerHeight()) << named;
+      // And all the spare height lay above the title: the bands above the title and below the button are alike.
+      const Rect body = screen.Child("Body")->WorldRect();
+      const float above = body.max.y - screen.Child("Ribbon")->WorldRect().max.y;
+      const float below = screen.Child("Continue")->WorldRect().min.y - body.min.y;
+      EXPECT_GT(above, 0) << named;
+      EXPECT_GT(below, 0) << named;
+      EXPECT_LT(std::max(above, below) / std::min(above, below), 2) << named;
+      EXPECT_LT(above / canvas.Size().y, 0.1f) << named;
+      screen.Hide();
+      RunFor(1);
+    }
+    Close();
   }
 }
 
