@@ -1,15 +1,24 @@
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 
 #include "engine/canvas/recycling_list.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
+#include "foundation/bus/event_bus.h"
+#include "foundation/records/user_data.h"
+#include "gameplay/control/game_manager.h"
+#include "screens/home/avatar_scroller.h"
+#include "screens/home/home_scroll_screen.h"
 #include "screens/home/level_cell_view.h"
 #include "support/game_test.h"
+#include "ui/ui_manager.h"
 
 namespace qf::screens {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int kLadderLength = 250;
 
@@ -80,6 +89,108 @@ TEST_F(LevelPathEnd, TheLastLevelKeepsTheUsualPlace) {
     EXPECT_NEAR(CurrentLevelHeight(level), usual, 1) << "level " << level;
   }
 }
+
+// A level won, and how its cell and the next one look before and after the character's jump.
+struct Homecoming {
+  int won;
+  std::string_view before;
+  std::string_view after;
+};
+
+void PrintTo(const Homecoming& homecoming, std::ostream* out) { *out << "level " << homecoming.won << " won"; }
+
+// The path when the player comes home after a won level, while the character's jump to the new level is due.
+class LevelPathJump : public HomeAtLevel, public ::testing::WithParamInterface<Homecoming> {
+ protected:
+  static Node& Path() { return *Scene::Canvas().Find("HomeScrollScreen/LevelPath/Levels"); }
+  // Drawn, if perhaps still under the fade.
+  static bool IsHomeShown() { return Scene::FindActive<HomeScrollScreen>()->Group().Alpha() > 0; }
+
+  // The view that shows that level now, if any.
+  static const Node* Cell(int level) {
+    for (const auto& cell : Path().GetAllInChildren<LevelCellView>()) {
+      const Node& node = cell->GetNode();
+      if (node.IsActive() && node.Find("Number")->Get<Text>()->GetText() == std::to_string(level)) return &node;
+    }
+    return nullptr;
+  }
+
+  // The faces that the level's cell shows.
+  static std::string Faces(int level) {
+    const Node* cell = Cell(level);
+    if (!cell) return "no cell";
+    std::string faces;
+    for (const char* face : {"Active", "Next", "Complete", "Hard"}) {
+      if (cell->Find(face)->IsActiveSelf()) faces += faces.empty() ? face : fmt::format("+{}", face);
+    }
+    return faces;
+  }
+
+  // The level whose ledge the character stands on.
+  static int CharacterLevel(int below, int above) {
+    const float feet = Scene::FindActive<AvatarScroller>()->GetNode().Find("AvatarAnim")->Position().y;
+    const auto ledge = [](int level) { return Cell(level)->Find("AvatarPosition")->Position().y; };
+    if (!Cell(below) || !Cell(above)) return 0;
+    return std::abs(feet - ledge(below)) < std::abs(feet - ledge(above)) ? below : above;
+  }
+
+  static std::string Describe(int won) {
+    return fmt::format("{} {}, {} {}, the character on {}", won, Faces(won), won + 1, Faces(won + 1),
+                       CharacterLevel(won, won + 1));
+  }
+
+  // What the last step's win does to the path's world: the broadcast, then the next level.
+  static void WinLevel() {
+    Broadcast<ListenType::WinDefaultMode>();
+    ++UserData::Shared().CurrentLevel;
+  }
+
+  Actor listener;
+};
+
+// Between the home page's first frame and the jump nothing of the new level may show, or the player sees the level
+// won, then the one before it again, then the new one.
+TEST_P(LevelPathJump, ShowsTheWonLevelAsCurrentUntilTheJumpMovesOn) {
+  const Homecoming& homecoming = GetParam();
+  // The fade, and the wait before the jump, with room to spare.
+  constexpr double kLongestWaitForJump = 3;
+  constexpr double kJumpTime = 2;
+  StartAtLevel(homecoming.won);
+  auto& game = *gameplay::GameManager::Instance();
+  game.PlayGame(GameModeType::Default, [] { ui::BaseUIManager::Instance()->HideAllScrollScreens(); });
+  RunFor(2);
+  ASSERT_FALSE(IsHomeShown());
+  WinLevel();
+  RunFor(1);
+
+  bool jumped = false;
+  Listen<ListenType::OnAvatarJumpAnimStart>(&listener, [&] { jumped = true; });
+  game.BackToHome();
+  // Each state of the path that the page showed before the jump, in order.
+  std::vector<std::string> shown;
+  const bool jumpStarted = RunUntil(
+      [&] {
+        if (jumped || !IsHomeShown()) return jumped;
+        if (const std::string state = Describe(homecoming.won); shown.empty() || shown.back() != state) {
+          shown.push_back(state);
+        }
+        return false;
+      },
+      kLongestWaitForJump);
+  ASSERT_TRUE(jumpStarted);
+  EXPECT_THAT(shown, ElementsAre(homecoming.before));
+
+  RunFor(kJumpTime);
+  EXPECT_EQ(Describe(homecoming.won), homecoming.after);
+}
+
+// Levels 7 and 15 hold the first chests.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelPathJump,
+    ::testing::Values(Homecoming{4, "4 Active, 5 Next, the character on 4", "4 Complete, 5 Active, the character on 5"},
+                      Homecoming{6, "6 Active, 7 Next+Hard, the character on 6",
+                                 "6 Complete, 7 Hard, the character on 7"},
+                      Homecoming{7, "7 Hard, 8 Next, the character on 7", "7 Complete, 8 Active, the character on 8"}));
 
 }  // namespace
 }  // namespace qf::screens

@@ -33,24 +33,24 @@ void LevelCellView::Configure(const Attributes&) {
 
 void LevelCellView::Awake() { Listen<ListenType::OnAvatarJumpAnimStart>(this, &LevelCellView::OnAvatarJumpAnimStart); }
 
-void LevelCellView::SetData(LevelCellData data, bool isLevelChest) {
+void LevelCellView::SetData(LevelCellData data, bool isLevelChest, int shownLevel) {
   CancelTasks();  // The view may be given another level in the middle of a jump.
   currentData_ = data;
   isLevelChest_ = isLevelChest;
   level_->SetText(std::to_string(data.level));
-  SetUI();
+  SetImagesEnable(LookAt(shownLevel));
 }
 
-void LevelCellView::SetUI() {
+// The cell's look while the player stands on `playerLevel`.
+LevelCellView::Look LevelCellView::LookAt(int playerLevel) const {
   const int level = currentData_.level;
-  if (level <= 0) return SetImagesEnable({});
-  const int current = CurrentLevel();
-  SetImagesEnable({.next = level > current,
-                   .complete = level < current,
-                   .active = level == current && !isLevelChest_,
-                   .hard = level >= current && isLevelChest_,
-                   .fill = level <= current,
-                   .level = level >= current});
+  if (level <= 0) return {};
+  return {.next = level > playerLevel,
+          .complete = level < playerLevel,
+          .active = level == playerLevel && !isLevelChest_,
+          .hard = level >= playerLevel && isLevelChest_,
+          .fill = level <= playerLevel,
+          .level = level >= playerLevel};
 }
 
 void LevelCellView::SetImagesEnable(const Look& look) {
@@ -78,11 +78,15 @@ void LevelCellView::OnAvatarJumpAnimStart() {
   if (currentData_.level == CurrentLevel() - 1) Run(ChangeFromCurrentToComplete());
 }
 
+// The cells start from the looks they were given while the jump was due, so that nothing changes before it.
 Task<> LevelCellView::ChangeToCurrent() {
-  SetImagesEnable({.next = true, .fill = true, .level = true});
+  Look takeOff = LookAt(currentData_.level - 1);
+  takeOff.fill = true;
+  SetImagesEnable(takeOff);
   co_await Delay(kJumpTime);
-  SetImagesEnable({.active = true, .fill = true, .level = true});
-  for (Node* part : {activeLevel_.Get(), &level_->GetNode()}) {
+  SetImagesEnable(LookAt(currentData_.level));
+  Node& face = isLevelChest_ ? *hardLevel_ : *activeLevel_;
+  for (Node* part : {&face, &level_->GetNode()}) {
     tween::Sequence(this)
         .Append(tween::Scale(*part, kLandingScale, kSwellTime).Ease(Ease::OutBack))
         .Append(tween::Scale(*part, 1, kSettleTime).Ease(Ease::OutBack));
@@ -90,9 +94,9 @@ Task<> LevelCellView::ChangeToCurrent() {
 }
 
 Task<> LevelCellView::ChangeFromCurrentToComplete() {
-  SetImagesEnable({.active = true, .fill = true, .level = true});
+  SetImagesEnable(LookAt(currentData_.level));
   co_await Delay(kJumpTime);
-  SetImagesEnable({.complete = true, .fill = true});
+  SetImagesEnable(LookAt(currentData_.level + 1));
 }
 
 }  // namespace qf::screens

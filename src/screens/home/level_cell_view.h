@@ -15,7 +15,8 @@ struct LevelCellData {
 // One level on the home page's path.
 class LevelCellView : public Component {
  public:
-  void SetData(LevelCellData data, bool isLevelChest);
+  // `shownLevel` is the level that the path shows as the player's, which lags behind while a jump is due.
+  void SetData(LevelCellData data, bool isLevelChest, int shownLevel);
 
   void EnableAvatarPosition(bool enable) { avatarPosition_->SetActive(enable); }
   void SetAvatarTransformParent(Node& avatar);
@@ -35,7 +36,7 @@ class LevelCellView : public Component {
     bool level = false;
   };
 
-  void SetUI();
+  Look LookAt(int playerLevel) const;
   void SetImagesEnable(const Look& look);
   void OnAvatarJumpAnimStart();
   Task<> ChangeToCurrent();

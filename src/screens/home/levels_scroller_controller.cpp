@@ -41,7 +41,10 @@ void LevelsScrollerController::Configure(const Attributes& attributes) {
 void LevelsScrollerController::Start() {
   Listen<ListenType::BeforShowHomeScreen>(this, &LevelsScrollerController::Rebuild);
   Listen<ListenType::WinDefaultMode>(this, [this] { Run(OnWinDefaultMode()); });
-  Listen<ListenType::BackToHome>(this, [this] { Run(OnBackToHome()); });
+  Listen<ListenType::BackToHome>(this, [this] {
+    // A second return within the first one's wait must not jump twice; the first still tells the offers.
+    if (!homecoming_.IsRunning()) homecoming_ = Run(OnBackToHome());
+  });
   // This follows remote configuration, which can change both the chest levels and the ladder's length.
   Resolve<daily::LevelChestService>().OnInitEvent.Connect(this, &LevelsScrollerController::Rebuild);
   myScroller_->SetSource(this);
@@ -60,8 +63,12 @@ void LevelsScrollerController::Rebuild() {
   }
   for (int level = top; level >= std::max(1, current - completeLevelCount_); --level) data_.push_back({level});
   myScroller_->Reload();
+  // The character too stands where the jump will start, from the page's first frame.
+  if (canTriggerAnim_) avatarScroller_->AwaitJump();
   JumtoCurrentLevel();
 }
+
+int LevelsScrollerController::ShownLevel() const { return canTriggerAnim_ ? CurrentLevel() - 1 : CurrentLevel(); }
 
 void LevelsScrollerController::JumtoCurrentLevel() {
   const auto cell = std::find_if(data_.begin(), data_.end(), [](LevelCellData d) { return d.level == CurrentLevel(); });
@@ -76,7 +83,7 @@ float LevelsScrollerController::GetCellViewSize(RecyclingList&, int) { return kC
 Node& LevelsScrollerController::GetCellView(RecyclingList& list, int dataIndex) {
   auto& cell = list.TakeCell<LevelCellView>();
   const int level = data_[dataIndex].level;
-  cell.SetData(data_[dataIndex], IsLevelChest(level));
+  cell.SetData(data_[dataIndex], IsLevelChest(level), ShownLevel());
   SetAvatar(cell, level);
   SetGift(cell, level);
   return cell;
@@ -116,14 +123,15 @@ void LevelsScrollerController::OnScrollRectValueChanged() {
 Task<> LevelsScrollerController::OnWinDefaultMode() {
   const int won = CurrentLevel();
   co_await NextFrame();  // The level advances just after the broadcast.
-  Rebuild();
   canTriggerAnim_ = canTriggerAnim_ || CurrentLevel() != won;
+  Rebuild();
 }
 
 Task<> LevelsScrollerController::OnBackToHome() {
-  if (std::exchange(canTriggerAnim_, false)) {
-    avatarScroller_->AwaitJump();
+  if (canTriggerAnim_) {
     co_await Delay(kWaitBeforeJump);
+    // From here the cells play their own way to the new state, and any cell made anew shows it at once.
+    canTriggerAnim_ = false;
     avatarScroller_->TriggerAnim();
     co_await Delay(kWaitAfterJump);
   }

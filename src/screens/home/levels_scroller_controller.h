@@ -32,6 +32,8 @@ class LevelsScrollerController : public Component, public ListSource {
  private:
   void Rebuild();
   void JumtoCurrentLevel();
+  // The level that the path shows as the player's: until a due jump starts, the one it starts from.
+  int ShownLevel() const;
   void SetAvatar(LevelCellView& cell, int level);
   void SetGift(LevelCellView& cell, int level);
   Task<> OnWinDefaultMode();
@@ -47,7 +49,8 @@ class LevelsScrollerController : public Component, public ListSource {
   Handle<Node> bottomAnchor_;
   std::vector<Handle<Node>> gifts_;
   bool isTopGiftActive_ = false;
-  bool canTriggerAnim_ = false;
+  bool canTriggerAnim_ = false;  // a level was won since the last return home, and the jump is still to come
+  TaskHandle homecoming_;
 };
 
 }  // namespace qf::screens
