@@ -37,6 +37,8 @@ void LevelCellView::SetData(LevelCellData data, bool isLevelChest, int shownLeve
   CancelTasks();  // The view may be given another level in the middle of a jump.
   currentData_ = data;
   isLevelChest_ = isLevelChest;
+  // Named by its level, so that a script can tell the cells apart.
+  GetNode().SetName(data.level > 0 ? "Level" + std::to_string(data.level) : "BareRail");
   level_->SetText(std::to_string(data.level));
   SetImagesEnable(LookAt(shownLevel));
 }
