@@ -205,7 +205,10 @@ void Window::HandleFinger(const SDL_Event& event) {
 
 void Window::HandleWindowChange(int change) {
   switch (change) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: Scene::Current().SetScreen(PixelSize()); [[fallthrough]];
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      FollowNewSize();
+      Scene::Current().SetScreen(PixelSize());
+      [[fallthrough]];
     case SDL_WINDOWEVENT_EXPOSED: state_->needsRepaint = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -235,6 +238,13 @@ void Window::Present(int vSyncCount) {
 }
 
 bool Window::ShowsParts() const { return static_cast<bool>(state_->partShower); }
+
+// Software GL gives the window's back buffer the window's new size only at a swap, and showing parts never swaps: the
+// frames would go on being painted at the old size, the new layout shifted by the change of height and cut off. The
+// swap shows the last picture once more, until the next frame, which paints the window whole at its new size.
+void Window::FollowNewSize() {
+  if (ShowsParts()) SDL_GL_SwapWindow(state_->window);
+}
 
 void Window::PresentParts(std::span<const Rect> parts) {
   for (const Rect& part : parts) state_->partShower(part);

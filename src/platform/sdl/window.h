@@ -56,6 +56,8 @@ class Window {
   void Handle(const SDL_Event& event);
   void HandleFinger(const SDL_Event& event);
   void HandleWindowChange(int change);
+  /// Makes the back buffer take the window's new size before the next frame is painted into it.
+  void FollowNewSize();
   Vec2 MouseToCanvas(int x, int y) const;
 
   std::unique_ptr<State> state_;
