@@ -120,7 +120,7 @@ class LevelPathJump : public HomeAtLevel, public ::testing::WithParamInterface<H
     const Node* cell = Cell(level);
     if (!cell) return "no cell";
     std::string faces;
-    for (const char* face : {"Active", "Next", "Complete", "Hard"}) {
+    for (const char* face : {"Active", "Next", "Complete", "Hard", "Gift"}) {
       if (cell->Find(face)->IsActiveSelf()) faces += faces.empty() ? face : fmt::format("+{}", face);
     }
     return faces;
@@ -134,9 +134,12 @@ class LevelPathJump : public HomeAtLevel, public ::testing::WithParamInterface<H
     return std::abs(feet - ledge(below)) < std::abs(feet - ledge(above)) ? below : above;
   }
 
+  // The marker of a chest above the view, which grows and shrinks; more than half grown counts as up.
+  static bool IsChestMarkerUp() { return Scene::Canvas().Find("HomeScrollScreen/LevelPath/TopGift")->Scale().x > 0.5f; }
+
   static std::string Describe(int won) {
-    return fmt::format("{} {}, {} {}, the character on {}", won, Faces(won), won + 1, Faces(won + 1),
-                       CharacterLevel(won, won + 1));
+    return fmt::format("{} {}, {} {}, the character on {}{}", won, Faces(won), won + 1, Faces(won + 1),
+                       CharacterLevel(won, won + 1), IsChestMarkerUp() ? ", the chest marker up" : "");
   }
 
   // What the last step's win does to the path's world: the broadcast, then the next level.
@@ -184,13 +187,14 @@ TEST_P(LevelPathJump, ShowsTheWonLevelAsCurrentUntilTheJumpMovesOn) {
   EXPECT_EQ(Describe(homecoming.won), homecoming.after);
 }
 
-// Levels 7 and 15 hold the first chests.
+// Levels 7 and 15 hold the first chests; once the character has left 7, the marker points up to 15.
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelPathJump,
     ::testing::Values(Homecoming{4, "4 Active, 5 Next, the character on 4", "4 Complete, 5 Active, the character on 5"},
-                      Homecoming{6, "6 Active, 7 Next+Hard, the character on 6",
-                                 "6 Complete, 7 Hard, the character on 7"},
-                      Homecoming{7, "7 Hard, 8 Next, the character on 7", "7 Complete, 8 Active, the character on 8"}));
+                      Homecoming{6, "6 Active, 7 Next+Hard+Gift, the character on 6",
+                                 "6 Complete, 7 Hard+Gift, the character on 7"},
+                      Homecoming{7, "7 Hard+Gift, 8 Next, the character on 7",
+                                 "7 Complete, 8 Active, the character on 8, the chest marker up"}));
 
 }  // namespace
 }  // namespace qf::screens

@@ -99,6 +99,7 @@ Task<> LevelCellView::ChangeFromCurrentToComplete() {
   SetImagesEnable(LookAt(currentData_.level));
   co_await Delay(kJumpTime);
   SetImagesEnable(LookAt(currentData_.level + 1));
+  gift_->SetActive(false);  // A chest level's chest has been opened by now.
 }
 
 }  // namespace qf::screens
