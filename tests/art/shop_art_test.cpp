@@ -16,10 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The ticket packs the shop sells, and the two tickets that coins buy.
-const std::vector<std::string> kPacks = {"Gold_1",   "Gold_2",   "Gold_3",       "Gold_4",        "Gold_5",
-                                         "Gold_6",   "Silver_1", "Silver_2",     "Silver_3",      "Silver_4",
-                                         "Silver_5", "Silver_6", "ExchangeGold", "ExchangeSilver"};
+// The ticket packs the shop sells.
+const std::vector<std::string> kPacks = {"Gold_1",   "Gold_2",   "Gold_3",   "Gold_4",   "Gold_5",   "Gold_6",
+                                         "Silver_1", "Silver_2", "Silver_3", "Silver_4", "Silver_5", "Silver_6"};
 
 // Where a picture is opaque, and where its lines run (a step in lightness from one pixel to the next), on a square grid
 // laid over the box round its opaque pixels: its drawing, whatever its size and colours.

@@ -106,9 +106,8 @@ void ShopExchangePackUI::Init(const ExchangePackage& package) {
   PlaceAt(*this, package.order);
   Child<Text>("Amount")->SetText(PackAmountText({package.item, package.itemAmount}));
   Child<Text>("Cost")->SetText(std::to_string(package.coinAmount));
-  const bool gold = package.item == ItemType::Gold;
-  Child<Image>("Icon")->SetSprite(gold ? "shop/ExchangeGold" : "shop/ExchangeSilver");
-  Child<Image>("Back")->SetSprite(gold ? "shop/ExchangeGoldBg" : "shop/ExchangeSilverBg");
+  Child<Image>("Icon")->SetSprite(GetTicketPackSprite(package.item, ShopItemIcon::Type_3));
+  Child<Image>("Back")->SetSprite(package.item == ItemType::Gold ? "shop/ExchangeGoldBg" : "shop/ExchangeSilverBg");
 }
 
 }  // namespace qf::store
