@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "ui/counters/ui_quantity.h"
 #include "ui/rewards/flying_item.h"
+#include "ui/rewards/reward_flight.h"
 
 namespace qf::daily {
 namespace {
@@ -99,12 +100,13 @@ TEST_F(DailyRewardTest, AClaimBurstsTheDaysCurrenciesIntoCountersThatDropInAndCo
   Input::Current().PointerUp(claim);
   RunFor(0.6);
 
-  const Handle<Node> bar = popup->Child("ClaimFlight/TopHud");
+  ui::RewardFlight& flight = *ui::RewardFlight::Find();
+  const Handle<Node> bar = flight.Child("Bar");
   EXPECT_TRUE(bar->IsActive());
-  const auto& counter = *popup->Child<ui::UIQuantity>("ClaimFlight/CoinCounter");
+  const auto& counter = *flight.Child<ui::UIQuantity>("Bar/CoinCounter");
   EXPECT_EQ(counter.Content(), std::to_string(coins)) << "counts from what the player had";
   // The coins and the tickets fly; the hammer has no counter and stays in its cell.
-  const auto flying = popup->GetNode().GetAllInChildren<ui::FlyingItem>();
+  const auto flying = flight.GetNode().GetAllInChildren<ui::FlyingItem>();
   EXPECT_GE(std::ranges::count_if(flying, [](const auto& icon) { return icon->IsActiveAndEnabled(); }), 2);
 
   RunFor(4);

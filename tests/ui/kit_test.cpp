@@ -1,18 +1,24 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <stdexcept>
+
 #include "engine/canvas/button.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
+#include "foundation/inventory/user_data_manager.h"
 #include "support/game_test.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/counters/ui_quantity.h"
+#include "ui/elements/base_scroll_screen.h"
 #include "ui/messages/message_notify.h"
 #include "ui/messages/message_popup.h"
 #include "ui/messages/race_notify.h"
 #include "ui/rewards/open_chest_reward_popup.h"
+#include "ui/rewards/reward_flight.h"
 #include "ui/rewards/ui_gift_box.h"
 #include "ui/ui_manager.h"
 
@@ -36,7 +42,7 @@ QF_COMPONENT(CountingGiftBox);
 class UiKit : public test::GameTest {
  protected:
   void SetUp() override {
-    WriteSave(DataType::UserData, R"({"CurrentLevel": 5})");
+    WriteSave(DataType::UserData, R"({"CurrentLevel": 5, "Items": [{"Type": "Coin", "Amount": 100}]})");
     assets.Write("Prefabs/Test/CountingGiftBox.xml",
                  R"(<Use template="Prefabs/UI/Kit/GiftBox" box="CountingGiftBox"/>)");
     Start();
@@ -67,6 +73,19 @@ class UiKit : public test::GameTest {
   }
 
   static std::string TextOf(const Node& node) { return node.Get<Text>()->GetText(); }
+
+  // The shown counter of coins on the open page, or in the bar of the flights.
+  static const Node& CoinsOn(bool isBar) {
+    for (const Handle<UIQuantity>& counter : Scene::Canvas().GetAllInChildren<UIQuantity>()) {
+      const bool inBar = counter->GetNode().GetInParent<RewardFlight>() != nullptr;
+      const auto* page = counter->GetNode().GetInParent<BaseScrollScreen>();
+      const bool onPage = page && page->IsOpen();
+      if (counter->Followed() == ItemType::Coin && counter->IsActiveAndEnabled() && (isBar ? inBar : onPage)) {
+        return *counter->Child("Amount");
+      }
+    }
+    throw std::runtime_error(isBar ? "no counter of coins in the bar" : "no counter of coins on the open page");
+  }
 };
 
 TEST_F(UiKit, AClosingPopupActsOnceAndAShowFinishesItsHideFirst) {
@@ -239,6 +258,65 @@ TEST_F(UiKit, AChestFliesItsCellsThenOffersItsClaimEvenWithoutItsRecord) {
   RunFor(1);
   EXPECT_TRUE(popup.IsHide());
   EXPECT_EQ(claims, 1);
+}
+
+TEST_F(UiKit, ACounterShowsAClaimOnlyAsItsIconsLandWhereverItIs) {
+  struct Case {
+    const char* name;
+    bool fromPopup;  // a popup has no counters: the bar comes down
+    Granted granted;
+  };
+  const Node& page = CoinsOn(false).GetInParent<BaseScrollScreen>()->GetNode();
+  const Case cases[] = {
+      {"page", false, Granted::Already},
+      {"popup", true, Granted::Already},
+      {"granted in flight", true, Granted::DuringFlight},
+  };
+  UserDataManager& inventory = *UserDataManager::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = inventory.GetAmountItem(ItemType::Coin);
+    const std::string shownBefore = std::to_string(before);
+    BasePopup* popup = c.fromPopup ? Ui().ShowPopup<MessagePopup>(MessagePopupData{"Title", "Text"}) : nullptr;
+    RunFor(1);
+    const Node& from = popup ? *popup->Child("Continue") : page;
+    if (c.granted == Granted::Already) inventory.Claim({ItemType::Coin, 20}, {"test", "test"});
+    FlyRewards({{ItemType::Coin, 20}}, const_cast<Node&>(from), {.granted = c.granted});
+    RunFor(0.5);
+    if (c.granted == Granted::DuringFlight) inventory.Claim({ItemType::Coin, 20}, {"test", "test"});
+    RunFor(0.5);
+    EXPECT_EQ(RewardFlight::Find()->IsBarShown(), c.fromPopup);
+    EXPECT_EQ(inventory.GetAmountItem(ItemType::Coin), before + 20);
+    EXPECT_EQ(TextOf(CoinsOn(c.fromPopup)), shownBefore);
+    EXPECT_EQ(TextOf(CoinsOn(false)), shownBefore);
+
+    // Four icons of five coins; the counter counts up at each landing, and stands at the whole once the last is in.
+    std::set<std::string> shown;
+    const std::string whole = std::to_string(before + 20);
+    for (int frame = 0; frame < 240 && TextOf(CoinsOn(c.fromPopup)) != whole; ++frame) {
+      shown.insert(TextOf(CoinsOn(c.fromPopup)));
+      RunFor(1.0 / 60);
+    }
+    EXPECT_EQ(TextOf(CoinsOn(c.fromPopup)), whole);
+    EXPECT_GT(shown.size(), 2u);
+    if (popup) popup->Hide();
+    RunFor(2);
+    EXPECT_FALSE(RewardFlight::Find()->IsBarShown());
+    EXPECT_EQ(TextOf(CoinsOn(false)), std::to_string(before + 20));
+  }
+}
+
+TEST_F(UiKit, ACounterShowsASpendDuringAFlightAtOnce) {
+  UserDataManager& inventory = *UserDataManager::Instance();
+  const Node& page = CoinsOn(false).GetInParent<BaseScrollScreen>()->GetNode();
+  inventory.Claim({ItemType::Coin, 20}, {"test", "test"});
+  FlyRewards({{ItemType::Coin, 20}}, const_cast<Node&>(page));
+  RunFor(0.05);
+  inventory.UseItem(ItemType::Coin, 30, {"test", "test"});
+  RunFor(1.3);
+  EXPECT_EQ(TextOf(CoinsOn(false)), "70");
+  RunFor(4);
+  EXPECT_EQ(TextOf(CoinsOn(false)), "90");
 }
 
 }  // namespace

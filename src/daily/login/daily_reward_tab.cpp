@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "daily/login/daily_reward_flight.h"
 #include "daily/login/daily_reward_view.h"
 #include "foundation/bus/event_bus.h"
 #include "store/ads/ads_manager.h"
 #include "store/shop/buy_offer_success_data.h"
+#include "ui/rewards/reward_flight.h"
 #include "ui/ui_manager.h"
 
 namespace qf::daily {
@@ -42,14 +42,8 @@ void DailyRewardTab::OnShow(const std::any& data) {
   const auto* callback = ui::DataAs<Action>(data);
   onHideCallback_ = callback ? *callback : Action();
   if (Manager().IsOverOneDay()) normalClaimItem_.clear();
-  if (DailyRewardFlight* flight = Flight()) flight->Stop();
   ShowRewardView();
   UpdateButtons();
-}
-
-DailyRewardFlight* DailyRewardTab::Flight() const {
-  const auto* popup = GetNode().GetInParent<ui::BasePopup>();
-  return popup ? popup->GetNode().GetInChildren<DailyRewardFlight>() : nullptr;
 }
 
 void DailyRewardTab::OnHidden() {
@@ -109,7 +103,7 @@ void DailyRewardTab::ClaimToday(bool isDoubled) {
   } else {
     granted = normalClaimItem_ = Manager().Reward();
   }
-  if (DailyRewardFlight* flight = Flight()) flight->Fly(granted, day.GetNode());
+  ui::FlyRewards(granted, day.GetNode());
   UpdateButtons();
   Broadcast<ListenType::DailyActivitiesNotice>();
 }
@@ -117,7 +111,7 @@ void DailyRewardTab::ClaimToday(bool isDoubled) {
 void DailyRewardTab::RepeatClaim() {
   std::vector<store::RewardLine> lines;
   for (const Item item : Manager().RepeatReward(std::exchange(normalClaimItem_, {}))) {
-    lines.push_back({Sprite(ItemSO::Shared().GetRewardSprite(item.Type)), SuccessText(item)});
+    lines.push_back({Sprite(ItemSO::Shared().GetRewardSprite(item.Type)), SuccessText(item), item});
   }
   if (!lines.empty()) ui::ShowPopup<store::BuyOfferSuccessPopup>(store::BuyOfferSuccessPopupData{std::move(lines)});
   UpdateButtons();

@@ -5,7 +5,6 @@
 
 namespace qf::daily {
 
-class DailyRewardFlight;
 class DailyRewardView;
 
 // The login week, with a button that claims today's reward and an advert that doubles it, before or after that claim.
@@ -18,8 +17,6 @@ class DailyRewardTab : public UITab {
   void OnHidden() override;
 
  private:
-  // The popup's flight of rewards to its counters, if its template has one.
-  DailyRewardFlight* Flight() const;
   void ShowRewardView();
   void UpdateButtons();
   void HandleClaimButton();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/sprite.h"
+#include "foundation/records/item.h"
 
 namespace qf::store {
 
@@ -15,6 +16,8 @@ enum class BuyOfferType { InShop, PiggyBank, TreasureHunt, SeasonalTreasure };
 struct RewardLine {
   Sprite icon;
   std::string text;
+  // What it grants, which flies from the line to the counters; none for a line that only tells.
+  Item item;
 };
 
 // The data of the purchase success popup.

@@ -4,8 +4,8 @@
 
 #include "engine/canvas/button.h"
 #include "foundation/bus/event_bus.h"
-#include "foundation/inventory/user_data_manager.h"
 #include "foundation/text/amount_text.h"
+#include "ui/counters/amounts_in_flight.h"
 
 namespace qf::ui {
 namespace {
@@ -14,11 +14,6 @@ int ParseOrZero(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc{} && end == text.data() + text.size() ? value : 0;
-}
-
-int AmountOf(ItemType type) {
-  UserDataManager* inventory = UserDataManager::Instance();
-  return inventory ? inventory->GetAmountItem(type) : 0;
 }
 
 }  // namespace
@@ -54,19 +49,29 @@ void UIQuantity::Count(int targetValue, CounterTextType type, Action onDone) {
 }
 
 void UIQuantity::Follow(ItemType type) {
+  followed_ = type;
   UpdateItemAmount(type, *this);
-  Unlisten<ListenType::UpdateItemData>(this);
-  Listen<ListenType::UpdateItemData>(this, [this, type](ItemType changed) {
+  const auto refresh = [this, type](ItemType changed) {
     if (changed == type && !IsActiveAndEnabled()) UpdateItemAmount(type, *this);
     UpdateItemData(type, *this, changed);
-  });
+  };
+  Unlisten<ListenType::UpdateItemData>(this);
+  Listen<ListenType::UpdateItemData>(this, refresh);
+  if (AmountsInFlight* inFlight = AmountsInFlight::Find()) {
+    inFlight->Changed.Disconnect(this);
+    // The grant that a flight starts for came in the same frame: the held amount shows before anything is drawn.
+    inFlight->Changed.Connect(this, [this, type, refresh](ItemType changed, bool isLanding) {
+      if (changed != type) return;
+      isLanding ? refresh(changed) : UpdateItemAmount(type, *this);
+    });
+  }
 }
 
-void UpdateItemAmount(ItemType type, UIQuantity& counter) { counter.SetText(ToCurrencyString(AmountOf(type))); }
+void UpdateItemAmount(ItemType type, UIQuantity& counter) { counter.SetText(ToCurrencyString(ShownAmount(type))); }
 
 void UpdateItemData(ItemType type, UIQuantity& counter, ItemType changed) {
   if (changed != type || !counter.IsActiveAndEnabled()) return;
-  const int amount = AmountOf(type);
+  const int amount = ShownAmount(type);
   if (amount > kLargestCountedAmount) {
     UpdateItemAmount(type, counter);
   } else {

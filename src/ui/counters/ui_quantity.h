@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/records/item.h"
@@ -27,8 +28,12 @@ class UIQuantity : public UIIcon {
   // From the content, or from 0 when that is not a plain number.
   void Count(int targetValue, CounterTextType type = CounterTextType::Integer, Action onDone = {});
 
-  // Shows the player's amount of an item from now on, for a holder with no wishes about when it changes.
+  // Shows the player's amount of an item from now on, for a holder with no wishes about when it changes. What is
+  // still flying to the counters arrives as it lands.
   void Follow(ItemType type);
+  bool IsCounting() const { return counter_->IsCounting(); }
+  // The kind that it follows, if any.
+  std::optional<ItemType> Followed() const { return followed_; }
 
   // Null when the template has none.
   Button* GetButton() const;
@@ -40,9 +45,10 @@ class UIQuantity : public UIIcon {
  private:
   Handle<NumberCounter> counter_;
   std::string content_;
+  std::optional<ItemType> followed_;
 };
 
-// Writes the player's amount of an item.
+// Writes the player's amount of an item, less what is still flying to it.
 void UpdateItemAmount(ItemType type, UIQuantity& counter);
 // The answer to `ListenType::UpdateItemData`: counts to the new amount when `changed` is the counter's type.
 void UpdateItemData(ItemType type, UIQuantity& counter, ItemType changed);

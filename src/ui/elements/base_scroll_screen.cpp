@@ -1,8 +1,6 @@
 #include "ui/elements/base_scroll_screen.h"
 
 #include "engine/canvas/button.h"
-#include "foundation/bus/event_bus.h"
-#include "foundation/inventory/user_data_manager.h"
 #include "foundation/scope/container.h"
 #include "ui/ui_manager.h"
 
@@ -28,8 +26,9 @@ void BaseScrollScreen::Configure(const Attributes& attributes) {
 }
 
 void BaseScrollScreen::OnInit() {
-  UpdateCoin();
-  Listen<ListenType::UpdateItemData>(this, &BaseScrollScreen::UpdateItemData);
+  for (const ItemType type : {ItemType::Coin, ItemType::Gold, ItemType::Silver}) {
+    if (UIQuantity* counter = CounterOf(type)) counter->Follow(type);
+  }
   const float inset = std::max(hudTopDefaultPosition_, ZKGameView::SafeArea().OffsetFromTop);
   if (hudTop_) hudTop_->SetAnchoredPosition({0, kHudTopMargin - inset});
 }
@@ -67,17 +66,6 @@ UIQuantity* BaseScrollScreen::CounterOf(ItemType type) const {
 void BaseScrollScreen::UpdateCoin() {
   for (const ItemType type : {ItemType::Coin, ItemType::Gold, ItemType::Silver}) {
     if (UIQuantity* counter = CounterOf(type)) UpdateItemAmount(type, *counter);
-  }
-}
-
-void BaseScrollScreen::UpdateItemData(ItemType type) {
-  UIQuantity* counter = CounterOf(type);
-  if (!counter) return;
-  const int amount = UserDataManager::Instance()->GetAmountItem(type);
-  if (amount > kLargestCountedAmount) {
-    UpdateCoin();
-  } else {
-    counter->Count(amount);
   }
 }
 

@@ -47,7 +47,6 @@ class BaseScrollScreen : public BaseUIElement {
   UIQuantity* CounterOf(ItemType type) const;
 
  private:
-  void UpdateItemData(ItemType type);
   void HandleSettingsButton();
 
   ScrollScreenType scrollScreenType_ = ScrollScreenType::HomeScreen;

@@ -58,8 +58,8 @@ void FlyingItemCtrl::Flying(const FlyingData& data, int amount, Action onBeforeF
   flight.onDone = [target = data.targetQuantity] {
     if (target) target->ReactClaimItem();
   };
-  const int count = std::clamp(amount / std::max(data.divisor, 1), 1, kMaxIcons);
-  Run(FlyingItems(count, data.flyingTimeDelay, std::move(flight), std::move(onBeforeFly), std::move(onAfterFly)));
+  Run(FlyingItems(IconCount(amount, data.divisor), data.flyingTimeDelay, std::move(flight), std::move(onBeforeFly),
+                  std::move(onAfterFly)));
 }
 
 }  // namespace qf::ui

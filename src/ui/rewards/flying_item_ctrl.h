@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "ui/counters/ui_icon.h"
@@ -28,6 +29,8 @@ struct FlyingData {
 class FlyingItemCtrl : public Component {
  public:
   static constexpr int kMaxIcons = 12;
+  // One icon for each `divisor` of the amount, and at least one.
+  static int IconCount(int amount, int divisor) { return std::clamp(amount / std::max(divisor, 1), 1, kMaxIcons); }
 
   // Ends once the last icon has been spawned; `onAfterFly` reports its landing.
   Task<> FlyingItems(int totalFlying, float delaySpawn, Flight flight, Action onBeforeFly = {}, Action onAfterFly = {});

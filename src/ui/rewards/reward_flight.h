@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/records/item.h"
+#include "ui/rewards/flying_item_ctrl.h"
+
+namespace qf::ui {
+
+class AmountsInFlight;
+class UIQuantity;
+
+// Whether a claim is in the inventory when its flight starts, or reaches it while its items fly.
+enum class Granted { Already, DuringFlight };
+// Where the items go: to the counters of the claim's own page or popup when it has them, or always to the bar, as
+// from a panel that covers its page's counters.
+enum class Into { Page, Bar };
+
+struct FlightOptions {
+  Granted granted = Granted::Already;
+  Into into = Into::Page;
+  // Holds the burst back, not the counters, which keep the amount before the claim from the start.
+  float delay = 0;
+};
+
+// The one flight of every claim: each currency bursts out of `from` into the counter of its kind on the claim's own
+// page or popup, or, where that has none, into a bar of counters that comes down over everything for the flight. The
+// counters show the amount before the claim and count up as the items land. Items without a counter stay in `from`.
+void FlyRewards(const std::vector<Item>& items, Node& from, FlightOptions options = {});
+
+// Carries out `FlyRewards`, above every popup. Its icons are its children; the bar is its "Bar".
+class RewardFlight : public FlyingItemCtrl {
+ public:
+  static RewardFlight* Find() { return current_.Get(); }
+
+  void Fly(const std::vector<Item>& items, Node& from, FlightOptions options);
+  // Whether the bar is down or on its way.
+  bool IsBarShown() const { return bar_->IsActiveSelf(); }
+
+ protected:
+  void OnAttach() override { current_ = this; }
+  void Configure(const Attributes& attributes) override;
+
+ private:
+  struct Target {
+    UIQuantity* counter = nullptr;
+    bool isBar = false;
+  };
+
+  Target TargetOf(ItemType type, const Node& from, Into into);
+  Vec2 LandingOf(const Target& target) const;
+  Task<> Burst(Item item, Target target, Handle<Node> from, Vec2 start, float delay);
+  void ShowBar();
+  Task<> BarShowing();
+
+  static inline Handle<RewardFlight> current_;
+  FlyingData flyingData_;
+  Handle<AmountsInFlight> amounts_;
+  Handle<Node> bar_;
+  TaskHandle barShowing_;
+  int barLandingsDue_ = 0;
+};
+
+}  // namespace qf::ui
