@@ -9,6 +9,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "store/ads/ads_manager.h"
 #include "ui/buttons/bind_button.h"
+#include "ui/rewards/reward_flight.h"
 #include "ui/widgets/ui_states.h"
 
 namespace qf::daily {
@@ -18,6 +19,8 @@ constexpr float kFadeInTime = 0.6f;
 constexpr float kFadeOutTime = 0.4f;
 constexpr int kFramesAfterAdvert = 2;
 constexpr int kAdvertFactor = 2;
+// The prize and its ribbon leave as the prize bursts into the counters.
+constexpr float kBurstTime = 0.3f;
 
 ui::CounterTextType GetCounterTextType(ItemType type) {
   return type == ItemType::Coin ? ui::CounterTextType::PlusFront : ui::CounterTextType::xFront;
@@ -31,6 +34,7 @@ void RewardLuckyDrawPanel::Configure(const Attributes& attributes) {
   attributes.Read("delayHide", delayHide_);
   canvasGroup_ = Sibling<CanvasGroup>();
   claimButtons_ = Child<CanvasGroup>("ClaimButtons");
+  won_ = Child<CanvasGroup>("Won");
   amount_ = Child<ui::NumberCounter>("Amount");
   ui::BindButton(*this, *Child("Claim"), [this] { HandleClaimButton(); });
   ui::BindButton(
@@ -45,6 +49,7 @@ void RewardLuckyDrawPanel::Show(Item reward) {
   Child<Image>("Icon")->SetSprite(ItemSO::Shared().GetRewardSprite(reward.Type));
   amount_->SetText(ItemSO::Shared().GetAmountString(reward, TimeFormat::Seconds));
   ui::SetActiveCanvasGroup(claimButtons_, true);
+  won_->SetAlpha(1);
   ShowParticle();
   tween::Scale(Child("Prize"), 1, kFadeInTime).From(Vec2{}).Ease(Ease::OutBack).Id(this);
   tween::Fade(canvasGroup_, 1, kFadeInTime).From(0.0f).Id(this);
@@ -90,6 +95,10 @@ Task<> RewardLuckyDrawPanel::ClaimDoubled() {
 void RewardLuckyDrawPanel::Grant(Item item, const char* sourceType) {
   PlaySound(SoundType::CoinCollect);
   UserDataManager::Instance()->Claim(item, {EventSource::lucky_draw, sourceType});
+  // The overlay covers the page's counters, so the prize flies to the bar over it.
+  ui::FlyRewards({item}, *Child("Icon"), {.into = ui::Into::Bar});
+  tween::Scale(Child("Prize"), 0, kBurstTime).Ease(Ease::InBack).Id(this);
+  tween::Fade(won_, 0, kBurstTime).Id(this);
   OnClaimed();
   services::AnalyticsManager::Instance()->VL_Track_Feature_Reward(kLuckyDrawScreenName,
                                                                   services::FeatureName::lucky_draw, item);

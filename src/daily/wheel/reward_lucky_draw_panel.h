@@ -33,6 +33,7 @@ class RewardLuckyDrawPanel : public Component {
 
   Handle<CanvasGroup> canvasGroup_;
   Handle<CanvasGroup> claimButtons_;
+  Handle<CanvasGroup> won_;
   Handle<ui::NumberCounter> amount_;
   float delayHide_ = 1;
   Item reward_;
