@@ -5,6 +5,7 @@
 #include "engine/tween/animator.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
+#include "ui/rewards/reward_flight.h"
 
 namespace qf::daily {
 namespace {
@@ -42,7 +43,7 @@ void ClaimProgressionChestRewardPopup::OnInit() {
 void ClaimProgressionChestRewardPopup::RegisterButtons() {
   BindButton(
       "TapToOpen", [this] { Run(HandleOpenBox()); }, ui::Feedback::None);
-  BindButton("Claim", &ClaimProgressionChestRewardPopup::Hide);
+  BindButton("Claim", &ClaimProgressionChestRewardPopup::HandleClaim);
 }
 
 void ClaimProgressionChestRewardPopup::OnShow(const std::any& data) {
@@ -55,6 +56,16 @@ void ClaimProgressionChestRewardPopup::OnShow(const std::any& data) {
   InitRewardUI(param ? param->rewards : std::vector<Item>());
 }
 
+// The holder grants the rewards once the popup has gone; they fly from their cells meanwhile.
+void ClaimProgressionChestRewardPopup::HandleClaim() {
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (!cells_[i]) continue;
+    ui::FlyRewards({rewards_[i]}, *cells_[i], {.granted = ui::Granted::DuringFlight});
+    tween::Scale(cells_[i], 0, kClaimScaleTime).Ease(Ease::InBack);
+  }
+  Hide();
+}
+
 void ClaimProgressionChestRewardPopup::OnHide() { CancelTasks(); }
 
 void ClaimProgressionChestRewardPopup::OnHidden() { Panel().SetActive(false); }
@@ -62,12 +73,14 @@ void ClaimProgressionChestRewardPopup::OnHidden() { Panel().SetActive(false); }
 void ClaimProgressionChestRewardPopup::InitRewardUI(const std::vector<Item>& items) {
   itemHolder_->DestroyChildren();
   cells_.clear();
+  rewards_.clear();
   for (const Item item : items) {
     auto* cell = Instantiate<ProgressionRewardItemUI>("Prefabs/UI/Chest/RewardItem", *itemHolder_);
     if (!cell) continue;
     cell->Init(item);
     cell->GetNode().SetScale(0);
     cells_.emplace_back(cell->GetNode());
+    rewards_.push_back(item);
   }
 }
 

@@ -22,7 +22,8 @@ class ProgressionRewardItemUI : public ui::ItemUI {
   void Init(Item item);
 };
 
-// A tap opens the chest, and the rewards jump out of it one by one. It grants nothing.
+// A tap opens the chest, and the rewards jump out of it one by one; "Claim" sends them flying to the counters. It
+// grants nothing.
 class ClaimProgressionChestRewardPopup : public ui::BasePopup {
  protected:
   void OnInit() override;
@@ -32,6 +33,7 @@ class ClaimProgressionChestRewardPopup : public ui::BasePopup {
   void OnHidden() override;
 
  private:
+  void HandleClaim();
   void InitRewardUI(const std::vector<Item>& items);
   Task<> HandleOpenBox();
   Task<> AnimateRewardItemUI(Vec2 start);
@@ -44,6 +46,7 @@ class ClaimProgressionChestRewardPopup : public ui::BasePopup {
   Handle<Animator> levelGiftbox_;
   Handle<Node> itemHolder_;
   std::vector<Handle<Node>> cells_;
+  std::vector<Item> rewards_;  // one for each cell
 };
 
 }  // namespace qf::daily

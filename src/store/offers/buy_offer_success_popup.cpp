@@ -6,6 +6,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "ui/effects/zk_animation.h"
 #include "ui/rewards/item_ui.h"
+#include "ui/rewards/reward_flight.h"
 
 namespace qf::store {
 namespace {
@@ -45,7 +46,16 @@ void BuyOfferSuccessPopup::OnShow(const std::any& data) {
   Child("PiggyBankIcon")->SetActive(granted->buyOfferType == BuyOfferType::PiggyBank);
   close_->SetScale(0);
   BuildCells(granted->spritesIconReward);
+  FlyFromCells(granted->spritesIconReward);
   sequence_ = Run(Celebrate());
+}
+
+// The counters keep the old amounts from now on, and each line bursts into them once it has faded in.
+void BuyOfferSuccessPopup::FlyFromCells(const std::vector<RewardLine>& lines) {
+  for (std::size_t i = 0; i < items_.size() && i < lines.size(); ++i) {
+    const float shown = kBeat * static_cast<float>(i + 1) + animTime_;
+    ui::FlyRewards({lines[i].item}, *items_[i], {.delay = shown});
+  }
 }
 
 void BuyOfferSuccessPopup::BuildCells(const std::vector<RewardLine>& lines) {

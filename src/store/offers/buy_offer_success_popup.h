@@ -19,6 +19,7 @@ class BuyOfferSuccessPopup : public ui::BasePopup {
 
  private:
   void BuildCells(const std::vector<RewardLine>& lines);
+  void FlyFromCells(const std::vector<RewardLine>& lines);
   Task<> Celebrate();
   void Clear();
 

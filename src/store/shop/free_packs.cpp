@@ -9,6 +9,7 @@
 #include "store/shop/shop_manager.h"
 #include "store/shop/shop_text.h"
 #include "ui/buttons/bind_button.h"
+#include "ui/rewards/reward_flight.h"
 #include "ui/rewards/reward_list.h"
 
 namespace qf::store {
@@ -73,6 +74,10 @@ Task<> ShopWatchAdsPackUI::HandleClaimItems() {
   services::AnalyticsManager::Instance()->SetUserProperties();
 
   ShopManager::HandleClaimWatchAds(package_);
+  const auto cells = Child<ui::RewardList>("Items")->Cells();
+  for (std::size_t i = 0; i < cells.size() && i < package_.Items.size(); ++i) {
+    if (cells[i]) ui::FlyRewards({package_.Items[i]}, cells[i]->GetNode());
+  }
   if (!ShopManager::CheckCanWatchAds(package_)) co_return section_->OnDisableCell(*this, true);
   nextWatchAdsTime_ = ShopManager::GetNextWatchAdsTime(package_);
   ShowWait();

@@ -27,7 +27,7 @@ std::string LineText(Item item) {
   }
 }
 
-RewardLine LineOf(Item item) { return {GetShopSprite(item), LineText(item)}; }
+RewardLine LineOf(Item item) { return {GetShopSprite(item), LineText(item), item}; }
 
 void ShowSuccess(std::vector<RewardLine> lines) {
   if (!lines.empty()) ui::ShowPopup<BuyOfferSuccessPopup>(BuyOfferSuccessPopupData{std::move(lines)});
