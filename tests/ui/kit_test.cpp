@@ -266,7 +266,7 @@ TEST_F(UiKit, ACounterShowsAClaimOnlyAsItsIconsLandWhereverItIs) {
     bool fromPopup;  // a popup has no counters: the bar comes down
     Granted granted;
   };
-  const Node& page = CoinsOn(false).GetInParent<BaseScrollScreen>()->GetNode();
+  Node& page = CoinsOn(false).GetInParent<BaseScrollScreen>()->GetNode();
   const Case cases[] = {
       {"page", false, Granted::Already},
       {"popup", true, Granted::Already},
@@ -279,9 +279,9 @@ TEST_F(UiKit, ACounterShowsAClaimOnlyAsItsIconsLandWhereverItIs) {
     const std::string shownBefore = std::to_string(before);
     BasePopup* popup = c.fromPopup ? Ui().ShowPopup<MessagePopup>(MessagePopupData{"Title", "Text"}) : nullptr;
     RunFor(1);
-    const Node& from = popup ? *popup->Child("Continue") : page;
+    Node& from = popup ? *popup->Child("Continue") : page;
     if (c.granted == Granted::Already) inventory.Claim({ItemType::Coin, 20}, {"test", "test"});
-    FlyRewards({{ItemType::Coin, 20}}, const_cast<Node&>(from), {.granted = c.granted});
+    FlyRewards({{ItemType::Coin, 20}}, from, {.granted = c.granted});
     RunFor(0.5);
     if (c.granted == Granted::DuringFlight) inventory.Claim({ItemType::Coin, 20}, {"test", "test"});
     RunFor(0.5);
@@ -308,9 +308,9 @@ TEST_F(UiKit, ACounterShowsAClaimOnlyAsItsIconsLandWhereverItIs) {
 
 TEST_F(UiKit, ACounterShowsASpendDuringAFlightAtOnce) {
   UserDataManager& inventory = *UserDataManager::Instance();
-  const Node& page = CoinsOn(false).GetInParent<BaseScrollScreen>()->GetNode();
+  Node& page = CoinsOn(false).GetInParent<BaseScrollScreen>()->GetNode();
   inventory.Claim({ItemType::Coin, 20}, {"test", "test"});
-  FlyRewards({{ItemType::Coin, 20}}, const_cast<Node&>(page));
+  FlyRewards({{ItemType::Coin, 20}}, page);
   RunFor(0.05);
   inventory.UseItem(ItemType::Coin, 30, {"test", "test"});
   RunFor(1.3);
