@@ -33,6 +33,12 @@ constexpr std::uintmax_t kLargestJournal = 64 << 20;
 
 // Whoever asks whether a group failed asks within a few frames of its end.
 constexpr std::size_t kFailuresKept = 64;
+// A journal that cannot be read is read again at once, since one read error of a disk is often the last.
+constexpr int kJournalReads = 3;
+// A failed commit is tried again after a second of frames, then after twice as long each time, up to about a minute,
+// so that a disk that stays full is not asked, nor the log filled, every frame.
+constexpr int kFirstRetryFrames = 60;
+constexpr int kLongestRetryFrames = 64 * kFirstRetryFrames;
 
 std::uint64_t Checksum(std::string_view bytes) {
   constexpr std::uint64_t kOffset = 14695981039346656037ULL;
@@ -124,6 +130,9 @@ struct FileCommits::State {
   void Apply();
   void Recover();
   void Settle(std::uint64_t id, bool failed);
+  // Main thread: seals a group of nothing, in which the worker tries again what failed.
+  void SealRetry();
+  void Wait();
 
   // A forked copy of the process, as a rehearsal of moves is, has no worker, and the worker that was not copied may
   // have held the mutex: the copy writes nothing, and its saves count as done at once.
@@ -141,6 +150,9 @@ struct FileCommits::State {
   std::map<std::string, Bytes, std::less<>> open;
   std::uint64_t openId = 1;
   std::uint64_t lastStaged = 0;
+  int framesToRetry = kFirstRetryFrames;
+  int retryWait = kFirstRetryFrames;
+  bool isFailureTold = false;
 
   mutable std::mutex mutex;
   std::condition_variable wake;
@@ -156,6 +168,12 @@ struct FileCommits::State {
   std::deque<std::pair<std::uint64_t, std::uint64_t>> failedGroups;
   // Files of the journal that are not yet in their own files.
   Contents pending;
+  // Whether a failed commit waits to be tried again, and whether the journal's files wait to be written out.
+  bool isUnsaved = false;
+  bool owesRetry = false;
+  // The journal that the last run left could not be read. It may hold the only copies of some files, and this run read
+  // their older ones, so nothing is written in this run: the next start reads the journal again.
+  bool isBlocked = false;
 
   // The worker's: whether the journal may be on the disk, so that the next group must replace it.
   bool journalLeft = false;
@@ -177,6 +195,8 @@ void FileCommits::State::Work() {
     Commit(std::move(group), id);
     lock.lock();
     working = false;
+    isUnsaved = !unwritten.empty();
+    owesRetry = !isBlocked && (isUnsaved || !pending.empty());
     settled.notify_all();
   }
 }
@@ -204,6 +224,15 @@ void FileCommits::State::Commit(std::map<std::string, Bytes, std::less<>> group,
   // files of a failed one must not bring those to the disk without the others.
   files.merge(unwritten);
   unwritten.clear();
+  if (isBlocked) {
+    unwritten = std::move(files);
+    return Settle(id, true);
+  }
+  if (files.empty()) {
+    // A retry, with only the journal's files left to write out, or the journal to remove: the commit held already.
+    if (journalLeft) Apply();
+    return Settle(id, false);
+  }
 
   if (files.size() == 1 && !journalLeft) {
     const auto& [name, bytes] = *files.begin();
@@ -225,6 +254,9 @@ void FileCommits::State::Commit(std::map<std::string, Bytes, std::less<>> group,
   try {
     this->files.WriteAtomically(std::string(kJournal), Encode(files));
   } catch (const std::exception& failure) {
+    // No file is written until a journal's rename is on the disk, since a power cut could take the rename back but
+    // leave the files. This journal may be there all the same, so the next group replaces it.
+    journalLeft = true;
     log::Error("Not saved, so these keep their old copies until the next save: {} ({})", Names(files), failure.what());
     unwritten = std::move(files);
     return Settle(id, true);
@@ -274,18 +306,38 @@ void FileCommits::State::Recover() {
   const std::string name(kJournal);
   std::optional<Contents> journal;
   std::uintmax_t size = 0;
-  try {
-    if (!files.Exists(name)) return;
-    // A damaged folder may hold a journal of any size, and reading it whole could take the memory of the process. A
-    // size that cannot be known is left for the read to fail on.
-    std::error_code unknown;
-    size = std::filesystem::file_size(files.PathOf(name), unknown);
-    if (unknown) size = 0;
-    if (size <= kLargestJournal) journal = Decode(files.Read(name));
-  } catch (const std::exception& failure) {
-    // It stays, and the next group replaces it, so that it cannot come back over newer files.
-    journalLeft = true;
-    log::Error("{} cannot be read, so the files keep the copies from before its save: {}", kJournal, failure.what());
+  std::string error;
+  for (int read = 0; read < kJournalReads; ++read) {
+    try {
+      error.clear();
+      const Entry entry = files.Find(name);
+      if (entry == Entry::None) return;
+      // A folder or a link by the journal's name holds no commit of the game's, and would stop every save.
+      if (entry == Entry::Other) {
+        try {
+          files.MoveAsideUnlessFile(name);
+        } catch (const FileError& failure) {
+          // The journal's next write moves it aside, or fails.
+          log::Error("{}", failure.what());
+        }
+        return;
+      }
+      // A damaged folder may hold a journal of any size, and reading it whole could take the memory of the process. A
+      // size that cannot be known is left for the read to fail on.
+      std::error_code unknown;
+      size = std::filesystem::file_size(files.PathOf(name), unknown);
+      if (unknown) size = 0;
+      if (size <= kLargestJournal) journal = Decode(files.Read(name));
+      break;
+    } catch (const std::exception& failure) {
+      error = failure.what();
+    }
+  }
+  if (!error.empty()) {
+    // It may hold the only copies of its files, so it must not be replaced, nor its files overwritten by older ones.
+    isBlocked = true;
+    log::Error("{} cannot be read, so nothing can be saved until the game starts again and reads it: {}", kJournal,
+               error);
     return;
   }
   std::string refusal;
@@ -312,6 +364,8 @@ void FileCommits::State::Recover() {
   journalLeft = true;
   pending = std::move(*journal);
   Apply();
+  // What the disk did not take yet is tried again, as a failed commit is.
+  owesRetry = !pending.empty();
 }
 
 FileCommits::FileCommits(Files& files, bool lockStep) : state_(std::make_unique<State>(files, lockStep)) {
@@ -320,13 +374,51 @@ FileCommits::FileCommits(Files& files, bool lockStep) : state_(std::make_unique<
 }
 
 FileCommits::~FileCommits() {
+  State& state = *state_;
   Flush();
-  {
-    const std::lock_guard lock(state_->mutex);
-    state_->closing = true;
+  if (!state.IsCopy()) {
+    // The disk may be fine by now: what failed is tried once more before the game closes.
+    bool owesRetry = false;
+    {
+      const std::lock_guard lock(state.mutex);
+      owesRetry = state.owesRetry;
+    }
+    if (owesRetry) {
+      state.SealRetry();
+      state.Wait();
+    }
   }
-  state_->wake.notify_one();
-  state_->thread.join();
+  {
+    const std::lock_guard lock(state.mutex);
+    state.closing = true;
+  }
+  state.wake.notify_one();
+  state.thread.join();
+  if (state.IsCopy()) return;
+  // Said plainly, since the game is closing and nothing will try again.
+  if (state.isBlocked && !state.unwritten.empty()) {
+    log::Error("Nothing of this run was saved, since {} could not be read, so these keep their old copies: {}",
+               kJournal, Names(state.unwritten));
+  } else if (!state.unwritten.empty()) {
+    log::Error("The game closed with these not saved, so they keep their old copies: {}", Names(state.unwritten));
+  }
+  if (!state.pending.empty()) {
+    log::Error("These are saved in {} only, and take its copies at the next start: {}", kJournal, Names(state.pending));
+  }
+}
+
+void FileCommits::State::SealRetry() {
+  {
+    const std::lock_guard lock(mutex);
+    if (sealedId == 0) sealedId = openId;
+  }
+  ++openId;
+  wake.notify_one();
+}
+
+void FileCommits::State::Wait() {
+  std::unique_lock lock(mutex);
+  settled.wait(lock, [this] { return sealedId == 0 && !working; });
 }
 
 void FileCommits::Stage(std::string name, Bytes bytes) {
@@ -336,7 +428,7 @@ void FileCommits::Stage(std::string name, Bytes bytes) {
 
 void FileCommits::Seal() {
   State& state = *state_;
-  if (state.IsCopy()) state.open.clear();
+  if (state.IsCopy()) return state.open.clear();
   if (!state.open.empty()) {
     {
       const std::lock_guard lock(state.mutex);
@@ -345,6 +437,26 @@ void FileCommits::Seal() {
     }
     state.open.clear();
     state.wake.notify_one();
+    // It carries what failed before.
+    state.framesToRetry = state.retryWait;
+    ++state.openId;
+    return;
+  }
+  bool isBusy = false;
+  bool owesRetry = false;
+  {
+    const std::lock_guard lock(state.mutex);
+    isBusy = state.sealedId != 0 || state.working;
+    owesRetry = state.owesRetry;
+  }
+  if (isBusy) {
+    // The count waits until the worker has had its say.
+  } else if (!owesRetry) {
+    state.retryWait = state.framesToRetry = kFirstRetryFrames;
+  } else if (--state.framesToRetry <= 0) {
+    state.retryWait = std::min(2 * state.retryWait, kLongestRetryFrames);
+    state.framesToRetry = state.retryWait;
+    return state.SealRetry();
   }
   ++state.openId;
 }
@@ -364,9 +476,17 @@ bool FileCommits::IsDone(std::uint64_t group) {
 
 void FileCommits::Flush() {
   Seal();
-  if (state_->IsCopy()) return;
-  std::unique_lock lock(state_->mutex);
-  state_->settled.wait(lock, [this] { return state_->sealedId == 0 && !state_->working; });
+  if (!state_->IsCopy()) state_->Wait();
+}
+
+bool FileCommits::IsFailing() const {
+  const auto lock = state_->Lock();
+  return state_->isBlocked || state_->isUnsaved;
+}
+
+bool FileCommits::TellOfFailure() {
+  if (!IsFailing()) return state_->isFailureTold = false;
+  return !std::exchange(state_->isFailureTold, true);
 }
 
 int FileCommits::FailedCount() const {

@@ -44,9 +44,18 @@ class FileCommits {
   // How many groups have failed before they were committed, so that none of their files changed.
   int FailedCount() const;
   // Whether that group, once done, is one of those. Groups that waited for the worker together share their fate.
+  // A failed group's files are not given up: the next group takes them in, and without one they are tried again
+  // after a while, and once more when the commits close.
   bool HasFailed(std::uint64_t group) const;
+  // Whether files wait unsaved after a failure, or nothing can be saved in this run, since the journal that the last
+  // run left could not be read.
+  bool IsFailing() const;
+  // Whether it is failing and this is the first call to learn so since it last was not: whoever tells the player tells
+  // once for each spell of failures.
+  bool TellOfFailure();
 
-  // A file as the last commit left it: its new copy may still wait in the journal. Safe on any thread.
+  // A file as the last commit left it: its new copy may still wait in the journal. Whatever reads a saved file at
+  // start reads it here. Safe on any thread.
   bool Exists(const std::string& name) const;
   std::string Read(const std::string& name) const;
 

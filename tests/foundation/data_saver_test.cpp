@@ -37,16 +37,18 @@ constexpr char kBackup[] = "userdata_backup.dat";
 
 using test::FailingFiles;
 
-class DataSaverTest : public RuntimeTest, public LoadErrorReporter {
+class DataSaverTest : public RuntimeTest, public LoadErrorReporter, public SaveFailureNotice {
  protected:
   bool IsSDKsInitialized() const override { return isAnalyticsReady_; }
   void LogLoadDataError(const std::string& dataType) override { reported_.push_back(dataType); }
+  void ShowSavingFails() override { ++told_; }
 
   // Starts the game's saver afresh, and gives the level that it loaded.
   int StartSaver(bool backup = true) {
     Restart();
     reported_.clear();
     Container::Get().RegisterInstance<LoadErrorReporter>(*this);
+    Container::Get().RegisterInstance<SaveFailureNotice>(*this);
     Add<DataSaver>(DataType::UserData, backup);
     RunFrames(2);
     return UserData::Shared().CurrentLevel;
@@ -67,6 +69,8 @@ class DataSaverTest : public RuntimeTest, public LoadErrorReporter {
 
   bool isAnalyticsReady_ = true;
   std::vector<std::string> reported_;
+  // How many times the player was told that saving fails.
+  int told_ = 0;
 };
 
 TEST_F(DataSaverTest, AFirstStartWritesTheMainFileAndTheBackupTwoMinutesLater) {
@@ -146,15 +150,21 @@ TEST_F(DataSaverTest, WithBackupsOffALoadErrorIsReportedOnceAnalyticsIsReady) {
   EXPECT_THAT(reported_, ElementsAre("UserData"));
 }
 
+// The failed save is tried again as the game closes, on a disk that is fine by then.
 TEST_F(DataSaverTest, AFailureAtAnyStepOfASaveIsLoggedAndLeavesTheOldRecord) {
   constexpr int kFolderSync = 3;
   const auto files = std::make_shared<FailingFiles>(def_.dataFolder);
   def_.files = files;
+  const auto onDisk = [&] {
+    const std::string text =
+        ZKFileSecurity::Decrypt(files->Read(kMain), def_.settings.cipherKey, def_.settings.cipherVector);
+    return nlohmann::json::parse(text)["CurrentLevel"].get<int>();
+  };
   StartSaver();
-  Save(5);
   for (int step = 0;; ++step) {
-    ASSERT_EQ(StartSaver(), 5) << "after a failure at step " << step - 1;
+    Save(5);
     platform_->FlushWrites();
+    ASSERT_EQ(onDisk(), 5);
     files->stepsUntilFailure = step;
     Save(6);
     platform_->FlushWrites();
@@ -163,12 +173,9 @@ TEST_F(DataSaverTest, AFailureAtAnyStepOfASaveIsLoggedAndLeavesTheOldRecord) {
       break;
     }
     EXPECT_THAT(log::Errors(), Contains(HasSubstr("disk full")));
-    if (step == kFolderSync) {
-      // Once renamed, the new copy stands: only a power cut could still take it back.
-      ASSERT_EQ(StartSaver(), 6);
-      Save(5);
-      platform_->FlushWrites();
-    }
+    // Once renamed, the new copy is in place, though only the folder's sync makes it outlast a power cut.
+    EXPECT_EQ(onDisk(), step >= kFolderSync ? 6 : 5) << "after a failure at step " << step;
+    ASSERT_EQ(StartSaver(), 6) << "after a failure at step " << step;
   }
   EXPECT_EQ(StartSaver(), 6);
 }
@@ -178,9 +185,16 @@ class DataSaverCommitTest : public DataSaverTest {
  protected:
   DataSaverCommitTest() { def_.files = files_; }
 
+  // A start after the game was killed, or the disk failed: whatever fails goes on failing while the game closes.
   std::pair<int, int> Start() {
+    Stop();
     files_->Heal();
-    UserData::Shared().CurrentLevel = PiggyBankData::Shared().CurrentGold = -1;
+    return Load();
+  }
+
+  // A start on the disk as it is.
+  std::pair<int, int> Load() {
+    if (engine_) UserData::Shared().CurrentLevel = PiggyBankData::Shared().CurrentGold = -1;
     StartSaver();
     Add<DataSaver>(DataType::PiggyBank, true);
     RunFrames(1);
@@ -211,10 +225,11 @@ class DataSaverCommitTest : public DataSaverTest {
 // they keep, and the next start has both changes or neither.
 TEST_F(DataSaverCommitTest, AFrameIsSavedWholeOrNotAtAllWhicheverFileOperationFails) {
   constexpr int kWriteSteps = 4;                    // write, sync and rename a file, and sync its folder
-  constexpr int kRenamed = 3;                       // the journal's rename is the commit
+  constexpr int kRenamed = 3;                       // a failure from here on finds the journal renamed
   constexpr int kSteps = 3 * kWriteSteps + 2;       // the journal, then each file, then remove the journal and sync
   const auto error = [](int step) -> std::string {  // what a failure at that step logs
-    if (step < kRenamed)
+    // Until the journal's folder is synced, its rename may not outlast a power cut: no file is written before that.
+    if (step <= kRenamed)
       return "Not saved, so these keep their old copies until the next save: piggybank.dat, userdata.dat";
     if (step >= kSteps - 2) return "The files are saved, but records.journal is left";
     return "Saved in records.journal, whose copies these files take";
@@ -234,13 +249,8 @@ TEST_F(DataSaverCommitTest, AFrameIsSavedWholeOrNotAtAllWhicheverFileOperationFa
       EXPECT_THAT(OnDisk(kMain, "CurrentLevel"), testing::AnyOf(5, 6));
       EXPECT_THAT(OnDisk("piggybank.dat", "CurrentGold"), testing::AnyOf(50, 60));
       const bool isCommitted = step >= kRenamed;
-      // A folder that cannot be synced after a rename is logged, and the commit goes on; a kill stops it at the next.
-      const bool isFolderSync = step < 3 * kWriteSteps && step % kWriteSteps == kWriteSteps - 1;
       std::vector<testing::Matcher<std::string>> errors;
-      if (isFolderSync) errors.push_back(HasSubstr("is in place, but may not outlast a power cut"));
-      if (const int failed = isFolderSync && dies ? step + 1 : step; failed < kSteps && (!isFolderSync || dies)) {
-        errors.push_back(StartsWith(error(failed)));
-      }
+      if (step < kSteps) errors.push_back(StartsWith(error(step)));
       EXPECT_THAT(log::Errors(), testing::ElementsAreArray(errors));
       if (!dies) {
         // The next commit takes in what is still only in the journal, or was not saved at all: a frame that saves only
@@ -280,6 +290,117 @@ TEST_F(DataSaverCommitTest, EachRenameAndTheJournalsRemovalReachTheDiskBeforeWha
   EXPECT_THAT(files_->TakeOperations(), testing::ElementsAreArray(written(kMain)));
 }
 
+// A power cut could take back a rename whose folder was not synced, and leave a record written after it: a commit whose
+// journal's folder cannot be synced writes no record, and the next save takes its files in.
+TEST_F(DataSaverCommitTest, NoRecordIsWrittenUntilTheJournalsRenameIsOnTheDisk) {
+  Start();
+  SaveInOneFrame(5, 50);
+  platform_->FlushWrites();
+  files_->TakeOperations();
+  files_->stepsUntilFailure = 3;
+  SaveInOneFrame(6, 60);
+  platform_->FlushWrites();
+  EXPECT_THAT(files_->TakeOperations(), ElementsAre("write records.journal.tmp", "sync records.journal.tmp",
+                                                    "rename records.journal.tmp records.journal", "sync ."));
+  EXPECT_EQ(OnDisk(kMain, "CurrentLevel"), 5);
+  EXPECT_EQ(OnDisk("piggybank.dat", "CurrentGold"), 50);
+  SaveInOneFrame(7);
+  platform_->FlushWrites();
+  EXPECT_EQ(OnDisk(kMain, "CurrentLevel"), 7);
+  EXPECT_EQ(OnDisk("piggybank.dat", "CurrentGold"), 60);
+}
+
+// A save that failed is not given up: it is tried again a while later, and again as the game closes, and the player
+// is told once that saving fails. What is still not saved when the game closes is said in the log.
+TEST_F(DataSaverCommitTest, AFailedSaveIsTriedAgainWhileTheGamePlaysOnAndAsItCloses) {
+  constexpr int kRetryFrames = 61;  // a second of frames after the failure
+  Start();
+  SaveInOneFrame(5, 50);
+  platform_->FlushWrites();
+  files_->full = true;
+  SaveInOneFrame(6, 60);
+  platform_->FlushWrites();
+  RunFrames(kRetryFrames);
+  platform_->FlushWrites();
+  EXPECT_EQ(told_, 1) << "once for the spell of failures";
+  EXPECT_EQ(OnDisk(kMain, "CurrentLevel"), 5);
+  files_->full = false;
+  RunFrames(2 * kRetryFrames);
+  platform_->FlushWrites();
+  EXPECT_EQ(OnDisk(kMain, "CurrentLevel"), 6);
+  EXPECT_EQ(OnDisk("piggybank.dat", "CurrentGold"), 60);
+
+  // Tried once more as the game closes, on a disk that is fine by then.
+  files_->full = true;
+  SaveInOneFrame(7, 70);
+  platform_->FlushWrites();
+  RunFrames(1);
+  EXPECT_EQ(told_, 2) << "a new spell";
+  files_->full = false;
+  EXPECT_EQ(Start(), std::pair(7, 70));
+
+  // Or not, and the log says what is lost.
+  files_->full = true;
+  SaveInOneFrame(8, 80);
+  Stop();
+  EXPECT_THAT(log::Errors(), Contains(StartsWith("The game closed with these not saved, so they keep their old "
+                                                 "copies: piggybank.dat, userdata.dat")));
+  EXPECT_EQ(Start(), std::pair(7, 70));
+}
+
+// A journal that cannot be read at a start may hold the only copies of its files. It is read again; while it cannot
+// be, nothing is saved over it or over its files, and the player is told. A later start that reads it finishes it.
+TEST_F(DataSaverCommitTest, AJournalThatCannotBeReadIsReadAgainAndNothingIsSavedOverIt) {
+  constexpr int kJournalAndPiggyBank = 8;  // the journal and the piggy bank's file are written, but not the level's
+  for (const int failingReads : {1, -1}) {
+    SCOPED_TRACE(failingReads);
+    Start();
+    SaveInOneFrame(5, 50);
+    Start();
+    files_->dies = true;
+    files_->stepsUntilFailure = kJournalAndPiggyBank;
+    SaveInOneFrame(6, 60);
+    Stop();
+    files_->Heal();
+    const std::string journal = files_->Read("records.journal");
+    files_->unreadable = "records.journal";
+    files_->failingReads = failingReads;
+    told_ = 0;
+    if (failingReads > 0) {
+      EXPECT_EQ(Load(), std::pair(6, 60)) << "read again at once";
+      EXPECT_THAT(log::Errors(), IsEmpty());
+      EXPECT_EQ(told_, 0);
+      continue;
+    }
+    Load();
+    EXPECT_THAT(log::Errors(), Contains(StartsWith("records.journal cannot be read, so nothing can be saved")));
+    SaveInOneFrame(7, 70);
+    platform_->FlushWrites();
+    EXPECT_EQ(told_, 1);
+    files_->failingReads = 0;
+    EXPECT_EQ(files_->Read("records.journal"), journal);
+    EXPECT_EQ(OnDisk(kMain, "CurrentLevel"), 5);
+    EXPECT_EQ(OnDisk("piggybank.dat", "CurrentGold"), 60);
+    EXPECT_EQ(Start(), std::pair(6, 60));
+    EXPECT_FALSE(files_->Exists("records.journal"));
+  }
+}
+
+// Nor does a folder where the journal goes stop every save after it: it is moved aside, and said in the log.
+TEST_F(DataSaverCommitTest, AFolderByTheJournalsNameIsMovedAsideAndTheSavesGoOn) {
+  Start();
+  SaveInOneFrame(5, 50);
+  Stop();
+  files_->Write("records.journal/inside", "");
+  Load();
+  EXPECT_THAT(log::Errors(), ElementsAre(HasSubstr("records.journal is not a file that the game wrote, so it was "
+                                                   "moved aside to records.journal.aside")));
+  EXPECT_EQ(files_->Read("records.journal.aside/inside"), "");
+  files_->Write("records.journal.tmp/inside", "");
+  SaveInOneFrame(6, 60);
+  EXPECT_EQ(Start(), std::pair(6, 60));
+}
+
 // A forked copy of the game, in which the moves of a level are rehearsed, has no worker to write its saves. A page that
 // came with one must not wait for it there, and the data folder, which the copy shares, must not change.
 TEST_F(DataSaverCommitTest, AForkedCopyOfTheGameWritesNothingAndWaitsForNothing) {
@@ -309,7 +430,7 @@ TEST_F(DataSaverCommitTest, AJournalCutShortIsDroppedAndTheFilesKeepTheirOldCopi
   files_->dies = true;
   files_->stepsUntilFailure = 3;  // the journal is written, but none of the files
   SaveInOneFrame(6, 60);
-  platform_->FlushWrites();
+  Stop();
   const std::string journal = files_->Read("records.journal");
   std::vector<std::string> damaged;
   for (const std::size_t cut : {std::size_t{1}, std::size_t{17}, journal.size() / 2, journal.size() - 1}) {

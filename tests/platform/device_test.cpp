@@ -9,6 +9,7 @@
 #include "platform/haptics.h"
 #include "platform/local/local_analytics.h"
 #include "platform/stored_settings.h"
+#include "support/failing_files.h"
 #include "support/forked_copy.h"
 #include "support/platform_fixture.h"
 
@@ -20,11 +21,14 @@ using ::testing::ElementsAre;
 using DeviceTest = test::PlatformTest;
 
 TEST_F(DeviceTest, AFailedAtomicWriteLeavesTheOldFile) {
-  Files& files = platform->Files();
+  test::FailingFiles files(data.Path());
   files.WriteAtomically("deep/file", "old");
-  data.Write("deep/file.tmp/obstacle", "");
-  EXPECT_THROW(files.WriteAtomically("deep/file", "new"), FileError);
-  EXPECT_EQ(files.Read("deep/file"), "old");
+  for (const int step : {0, 1, 2}) {  // the temporary's write, its sync and its rename
+    SCOPED_TRACE(step);
+    files.stepsUntilFailure = step;
+    EXPECT_THROW(files.WriteAtomically("deep/file", "new"), FileError);
+    EXPECT_EQ(files.Read("deep/file"), "old");
+  }
   EXPECT_THROW(files.Read("missing"), FileError);
 }
 

@@ -75,12 +75,15 @@ TEST_F(StoreTest, ANonConsumableStaysOwned) {
 }
 
 TEST_F(StoreTest, EveryPurchaseThatCannotHappenFailsOnceAndOwesNothing) {
+  const auto files = std::make_shared<test::FailingFiles>(data.Path());
+  def.files = files;
   Open();
   Buy("unlisted");
   Buy("gold", ServiceMode::Cancel);
   Buy("gold", ServiceMode::Fail);
-  data.Write("store.json.tmp/obstacle", "");
+  files->full = true;
   Buy("gold");
+  files->full = false;
   EXPECT_FALSE(platform->Lifecycle().IsPaused());
   Open();
   EXPECT_THAT(Take(), ElementsAre("ProductUnavailable", "UserCancelled", "PurchasingUnavailable", "Unknown"));
@@ -161,6 +164,52 @@ TEST_F(StoreCommitTest, TheFinishOfAPurchaseReachesTheDiskWithItsGoodsOrNotAtAll
       platform->FlushWrites();
       if (!failed) break;
     }
+  }
+}
+
+// The ledger at a start is the one that the last run's journal holds, though the disk cannot take its files yet: a
+// purchase finished in the journal is not delivered again, nor forgotten once the journal is written out.
+TEST_F(StoreCommitTest, AStartThatCannotWriteOutTheJournalReadsTheLedgerThatItHolds) {
+  constexpr char kGoods[] = "goods.dat";
+  constexpr int kJournalWritten = 4;  // the journal is written, synced, renamed and its folder synced: then the goods
+  struct Case {
+    const char* disk;
+    bool full;
+    int stepsUntilFailure;  // of the start's writes
+  };
+  for (const Case& start : {Case{"full", true, -1}, Case{"failing the ledger's first write", false, kJournalWritten}}) {
+    SCOPED_TRACE(start.disk);
+    if (files->Exists(kGoods)) files->Remove(kGoods);
+    Open();
+    Buy("gold");
+    ASSERT_THAT(Take(), ElementsAre("paid gold"));
+    platform->FlushWrites();
+
+    files->dies = true;
+    files->stepsUntilFailure = kJournalWritten;
+    platform->Commits().Stage(kGoods, [] { return std::string("15 gold"); });
+    Shop().FinishTransaction(transactionId);
+    RunFrames(3);
+    engine.reset();
+    platform.reset();
+    ASSERT_TRUE(files->Exists("records.journal"));
+
+    log::Clear();
+    files->Heal();
+    files->full = start.full;
+    files->stepsUntilFailure = start.stepsUntilFailure;
+    Open();
+    EXPECT_THAT(Take(), IsEmpty()) << "the journal holds the purchase's finish";
+    EXPECT_EQ(platform->Commits().Read(kGoods), "15 gold");
+    EXPECT_THAT(log::Errors(), Contains(HasSubstr("Saved in records.journal, whose copies these files take")));
+
+    Reopen();
+    EXPECT_THAT(Take(), IsEmpty());
+    platform->FlushWrites();
+    EXPECT_EQ(files->Read(kGoods), "15 gold");
+    EXPECT_FALSE(files->Exists("records.journal"));
+    Reopen();
+    EXPECT_THAT(Take(), IsEmpty()) << "the ledger, written out, still has the finish";
   }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/records/seasonal_treasure_data.h"
 #include "foundation/records/user_data.h"
 #include "store_test.h"
+#include "support/failing_files.h"
 
 namespace qf::store {
 namespace {
@@ -119,16 +120,15 @@ TEST_F(PurchaseTest, ARestoredRemovalOfAdvertsIsGrantedOnlyToAPlayerWhoLostIt) {
 }
 
 TEST_F(PurchaseTest, GoodsThatCouldNotBeSavedAreDeliveredAgainOnce) {
+  const auto disk = std::make_shared<test::FailingFiles>(data.Path());
+  files = disk;
   OpenStore();
-  const auto save = std::filesystem::path(data.Path()) / "userdata.dat";
-  const auto aside = std::filesystem::path(data.Path()) / "aside";
   platform::Platform::Current().FlushWrites();
-  std::filesystem::rename(save, aside);
-  std::filesystem::create_directories(save / "in the way");
+  // The payment is recorded, but the commit of the goods, with the purchase's finish, fails.
+  disk->FailWrites("records.journal");
   Buy(kGoldPack);
-  Close();
-  std::filesystem::remove_all(save);
-  std::filesystem::rename(aside, save);
+  // Nor does the commit get through while the game closes.
+  Close([&] { disk->Heal(); });
 
   OpenStore();
   EXPECT_EQ(Amount(ItemType::Gold), 5);

@@ -25,8 +25,9 @@ GameTest::~GameTest() {
 
 void GameTest::Open(platform::Instant now) {
   game.reset();
-  game = std::make_unique<app::Application>(app::ApplicationDef{
-      .platform = {.dataFolder = data.Path(), .virtualStart = now}, .engine = {.assetOverlays = {assets.Path()}}});
+  game = std::make_unique<app::Application>(
+      app::ApplicationDef{.platform = {.dataFolder = data.Path(), .virtualStart = now, .files = files},
+                          .engine = {.assetOverlays = {assets.Path()}}});
 }
 
 void GameTest::WriteSave(DataType type, const std::string& json) { RecordFile(type).Write(json); }

@@ -38,6 +38,8 @@ class GameTest : public ::testing::Test {
 
   TempFolder assets;
   TempFolder data;
+  /// When set before the game opens, the files that it uses in place of the data folder's.
+  std::shared_ptr<platform::Files> files;
   std::unique_ptr<app::Application> game;
 
  private:

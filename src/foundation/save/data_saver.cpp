@@ -80,6 +80,9 @@ void DataSaver::OnSaveData(DataType type) {
 }
 
 void DataSaver::Update() {
+  if (TellOfFailingSaves()) {
+    if (auto* notice = Find<SaveFailureNotice>()) notice->ShowSavingFails();
+  }
   if (!isEnableBackup_ || !isDataLoaded_) return;
   autoSaveTimeCount_ += Time::Delta();
   if (autoSaveTimeCount_ < kAutoSaveIntervalInSeconds) return;

@@ -19,6 +19,15 @@ class LoadErrorReporter {
   ~LoadErrorReporter() = default;
 };
 
+// Where the player is told that saving fails, once for each spell of failures.
+class SaveFailureNotice {
+ public:
+  virtual void ShowSavingFails() = 0;
+
+ protected:
+  ~SaveFailureNotice() = default;
+};
+
 // Keeps one shared record on disk: loads it before the rest of the scene wakes, saves it when `SaveData` names its
 // kind, and rewrites its backup on a timer. <DataSaver type="UserData" backup="true"/>
 class DataSaver : public Component {

@@ -48,6 +48,8 @@ int RecordFile::FailedWriteCount() { return Platform::Current().Commits().Failed
 
 SaveMark MarkSaves() { return Platform::Exists() ? Platform::Current().Commits().OpenGroup() : 0; }
 
+bool TellOfFailingSaves() { return Platform::Exists() && Platform::Current().Commits().TellOfFailure(); }
+
 bool AreSavesDone(SaveMark mark) { return !Platform::Exists() || Platform::Current().Commits().IsDone(mark); }
 
 void RecordFile::SetAside() const { Platform::Current().Files().Rename(name_, name_ + ".damaged"); }

@@ -36,6 +36,9 @@ class RecordFile {
 // The saves asked for so far, and those still to come in this frame.
 using SaveMark = std::uint64_t;
 SaveMark MarkSaves();
+// Whether saving fails, for the first time that this is asked since it last did not: a failed commit waits to be tried
+// again, or nothing can be saved in this run.
+bool TellOfFailingSaves();
 // Whether those have reached the disk, or failed. Saves of the mark's own frame are done a frame later at the soonest;
 // under virtual time that frame waits for them.
 bool AreSavesDone(SaveMark mark);

@@ -8,14 +8,14 @@ namespace qf::platform {
 
 std::string ToText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-void LoadJsonFile(Files& files, const std::string& name, const std::function<void(const Json&)>& read) {
+void LoadJsonFile(const LocalContext& context, const std::string& name, const std::function<void(const Json&)>& read) {
   try {
     try {
-      if (files.Exists(name)) read(Json::parse(files.Read(name)));
+      if (context.commits.Exists(name)) read(Json::parse(context.commits.Read(name)));
     } catch (const Json::exception& error) {
       // The exception's text can quote the file, and with it the device id.
       log::Error("{} is damaged (JSON error {}) and was set aside", name, error.id);
-      files.Rename(name, name + ".damaged");
+      context.files.Rename(name, name + ".damaged");
     }
   } catch (const FileError& error) {
     log::Error("{}", error.what());

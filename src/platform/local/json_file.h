@@ -13,9 +13,10 @@ using Json = nlohmann::ordered_json;
 // One line of JSON. Bytes that are not UTF-8 are replaced rather than refused.
 std::string ToText(const Json& json);
 
-// Hands the file's content to `read`, if there is such a file. One that cannot be read, or that makes `read` throw,
-// is logged and set aside as "<name>.damaged".
-void LoadJsonFile(Files& files, const std::string& name, const std::function<void(const Json&)>& read);
+// Hands the file's content to `read`, if there is such a file, as the records' commits hold it: a copy that waits in
+// their journal is the file's. One that cannot be read, or that makes `read` throw, is logged and set aside as
+// "<name>.damaged".
+void LoadJsonFile(const LocalContext& context, const std::string& name, const std::function<void(const Json&)>& read);
 
 // Replaces the file, off the main thread.
 void SaveJsonFile(const LocalContext& context, const std::string& name, const Json& json);

@@ -18,7 +18,7 @@ constexpr int kFirstId = 1000;
 class LocalNotifications final : public Notifications {
  public:
   explicit LocalNotifications(const LocalContext& context) : context_(context) {
-    LoadJsonFile(context.files, kFileName, [this](const Json& json) {
+    LoadJsonFile(context, kFileName, [this](const Json& json) {
       for (const Json& entry : json) {
         scheduled_.push_back({entry.at("id"),
                               entry.at("channel"),

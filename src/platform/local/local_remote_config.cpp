@@ -41,7 +41,7 @@ class LocalRemoteConfig final : public RemoteConfig {
  public:
   LocalRemoteConfig(const LocalContext& context, Web& web, const Values& answer)
       : context_(context), web_(web), answer_(answer) {
-    LoadJsonFile(context.files, kFileName, [this](const Json& json) { active_ = json.get<Values>(); });
+    LoadJsonFile(context, kFileName, [this](const Json& json) { active_ = json.get<Values>(); });
   }
 
   void SetDefaults(Values defaults) override { defaults_ = std::move(defaults); }

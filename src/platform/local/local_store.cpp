@@ -16,7 +16,7 @@ constexpr char kListingAsset[] = "Config/StoreListing.json";
 }  // namespace
 
 LocalStore::LocalStore(const LocalContext& context) : context_(context) {
-  LoadJsonFile(context.files, kLedgerFile, [this](const Json& json) {
+  LoadJsonFile(context, kLedgerFile, [this](const Json& json) {
     for (const Json& entry : json) {
       ledger_.push_back({entry.at("transaction"), entry.at("product"), entry.at("account"), entry.at("consumable"),
                          entry.at("finished")});

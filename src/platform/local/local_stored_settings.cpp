@@ -12,7 +12,7 @@ constexpr char kFileName[] = "settings.json";
 class LocalStoredSettings final : public StoredSettings {
  public:
   explicit LocalStoredSettings(const LocalContext& context) : context_(context) {
-    LoadJsonFile(context.files, kFileName, [this](const Json& json) { values_.update(json); });
+    LoadJsonFile(context, kFileName, [this](const Json& json) { values_.update(json); });
   }
 
   bool Has(const std::string& key) const override { return values_.contains(key); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "platform/dispatcher.h"
+#include "platform/file_commits.h"
 #include "platform/files.h"
 #include "platform/notifications.h"
 #include "platform/platform.h"
@@ -32,7 +33,7 @@ void IPushNotification::Save(const std::string& name) const {
 
 void IPushNotification::Load(const std::string& name) {
   try {
-    const platform::Files& files = Platform::Current().Files();
+    const platform::FileCommits& files = Platform::Current().Commits();
     const std::string content = files.Exists(name) ? files.Read(name) : "";
     std::string_view bytes = content;
     while (auto id = Decode(bytes)) storedNotificationIds_.push_back(std::move(*id));

@@ -2,6 +2,7 @@
 
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
+#include "ui/ui_manager.h"
 
 namespace qf::ui {
 
@@ -48,5 +49,7 @@ void MessageNotify::OnShow(const std::any& data) {
     line->Show(*text, [this, line] { messagePool_->Release(*line); });
   }
 }
+
+void SavingFailsToast::ShowSavingFails() { ShowToast(kText); }
 
 }  // namespace qf::ui

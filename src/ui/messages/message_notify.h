@@ -2,6 +2,7 @@
 
 #include "engine/tween/ease.h"
 #include "foundation/pool/generic_pool.h"
+#include "foundation/save/data_saver.h"
 #include "ui/elements/base_notify.h"
 
 namespace qf::ui {
@@ -38,6 +39,14 @@ class MessageNotify : public BaseNotify {
   Handle<UIMessagePool> messagePool_;
   float hideAfterDuration_ = 5;
   TaskHandle hideTimer_;
+};
+
+// Tells the player that saving fails, as a toast: the game plays on, and the failed saves are tried again.
+class SavingFailsToast final : public SaveFailureNotice {
+ public:
+  static constexpr char kText[] = "Your progress can't be saved right now.";
+
+  void ShowSavingFails() override;
 };
 
 }  // namespace qf::ui
