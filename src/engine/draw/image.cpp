@@ -56,10 +56,15 @@ void Image::SetFillAmount(float amount) { fillAmount_ = amount > 0 ? std::min(am
 
 Vec2 Image::PreferredSize(float) const { return picture_.sprite.Size(); }
 
+Rect Image::PaintedRect() const {
+  if ((!picture_.sprite && !isFlat_) || fillAmount_ <= 0) return {};
+  return picture_.Bounds(GetNode().LocalRect());
+}
+
 void Image::Draw(Painter& painter) const {
   const SpriteFrame* frame = picture_.sprite.Frame();
-  if ((!frame && !isFlat_) || fillAmount_ <= 0) return;
-  const Rect rect = picture_.Bounds(GetNode().LocalRect());
+  const Rect rect = PaintedRect();
+  if (IsEmpty(rect)) return;
   if (!painter.Begin(frame ? frame->page : nullptr, GetColor(), GetMaterial(), rect)) return;
   frame ? painter.MarkOpaque(frame->opaqueTexels) : painter.MarkOpaque();
   if (frame) painter.CutCorners(frame->texels, frame->clearCorner);

@@ -28,6 +28,9 @@ class Image : public Graphic {
   void SetFillAmount(float amount);
   void SetFillFrom(FillFrom from) { fillFrom_ = from; }
 
+  /// The part of the node's rectangle that is painted, in the node's space; empty when nothing is.
+  Rect PaintedRect() const;
+
   Vec2 PreferredSize(float maxWidth = 0) const override;
   void Draw(Painter& painter) const override;
 
