@@ -84,6 +84,44 @@ TEST_F(InputTest, HitTestHonoursOrderMasksGroupsAndScale) {
   EXPECT_EQ(PressTarget({300, 0})->Name(), "Under");
 }
 
+// A list's view runs from -200 to 200; the row has scrolled up so that only its lowest 30 units, 170 to 200, are in
+// it, and the bar drawn over the view's top edge, from 150 to 250, hides them.
+TEST_F(InputTest, ABarDrawnOverAListTakesTheTouchesOverWhatHasScrolledUnderIt) {
+  Node* root = Build(R"(
+    <Node>
+      <RectMask name="View" size="400">
+        <Button name="Row" size="400 100" at="0 220"/>
+        <Button name="Shown" size="400 100" at="0 0"><Image name="Badge" color="#ffffff" size="100" at="0 60"/></Button>
+      </RectMask>
+      <Image name="Bar" color="#ffffff" size="400 100" at="0 200"/>
+      <Image name="Clear" color="#ffffff" alpha="0" size="400 100" at="0 0"/>
+      <Image name="Dimmed" color="#000000" alpha="0.66" size="100" at="100 0"/>
+      <CanvasGroup name="Fading" alpha="0.5"><Image name="Label" color="#ffffff" size="100" at="-100 -40"/></CanvasGroup>
+    </Node>)");
+  const struct {
+    Vec2 point;
+    const char* hit;
+  } cases[] = {
+      {{0, 180}, "Bar"},       // the row's only part in view, under the bar
+      {{0, 230}, nullptr},     // above the view, where the row is clipped away
+      {{-150, 0}, "Shown"},    // a picture that draws nothing leaves the row below it
+      {{0, 40}, "Shown"},      // a picture of the row's own lies inside the view
+      {{100, 0}, "Shown"},     // the row is seen through a faint picture
+      {{-100, -40}, "Shown"},  // and through a full one in a faded group
+  };
+  for (const auto& [point, hit] : cases) {
+    const Node* found = HitTest(point);
+    EXPECT_EQ(found ? found->Name() : "nothing", hit ? hit : "nothing") << point.x << " " << point.y;
+  }
+  EXPECT_EQ(PressTarget({0, 180}), nullptr);
+  ASSERT_EQ(Clickables().size(), 1u);
+  EXPECT_EQ(Clickables().front().component->GetNode().Name(), "Shown");
+
+  // Once the bar is gone, the row is seen there and takes the touch.
+  root->Find("Bar")->SetActive(false);
+  EXPECT_EQ(HitTest({0, 180})->Name(), "Row");
+}
+
 TEST_F(InputTest, QuickTapsAreSeenOnePerFrameAndAsTheyLanded) {
   Button& button = *Build(R"(<Button size="100"/>)")->Get<Button>();
   button.Clicked.Connect(&button, [&button] { button.GetNode().Destroy(); });
