@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <fmt/ranges.h>
+
 #include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/core/log.h"
@@ -31,25 +33,31 @@ struct Target {
     if (!isText && !CanExist(name)) throw Failure("no such node: " + name);
   }
 
-  /// The first candidate that would take the touch, and otherwise why the first one would not.
-  std::pair<const Node*, std::string> Touchable(Touch touch) const {
+  /// The first candidate that would take the touch, with the point at which it would, and otherwise why the first
+  /// one would not.
+  struct Taken {
+    const Node* node = nullptr;
+    Vec2 point;
+    std::string refusal;
+  };
+  Taken Touchable(Touch touch) const {
     const std::vector<Node*> nodes = Candidates();
-    if (nodes.empty()) return {nullptr, name + " is not on the screen"};
+    if (nodes.empty()) return {.refusal = name + " is not on the screen"};
     std::string firstRefusal;
     for (const Node* node : nodes) {
-      std::string refusal = WhyUntouchable(*node, touch);
-      if (refusal.empty()) return {node, {}};
-      if (firstRefusal.empty()) firstRefusal = std::move(refusal);
+      Reach reach = ReachOf(*node, touch);
+      if (reach.point) return {node, *reach.point, {}};
+      if (firstRefusal.empty()) firstRefusal = std::move(reach.refusal);
     }
-    return {nullptr, firstRefusal};
+    return {.refusal = firstRefusal};
   }
 
-  /// Fails unless a touch would be taken now.
-  const Node& Taking(Touch touch) const {
-    const auto [node, refusal] = Touchable(touch);
+  /// Fails unless a touch would be taken now; the point at which it would.
+  Vec2 Taking(Touch touch) const {
+    const Taken taken = Touchable(touch);
     if (Candidates().empty()) RequireKnown();
-    if (!node) throw Failure(refusal);
-    return *node;
+    if (!taken.node) throw Failure(taken.refusal);
+    return taken.point;
   }
 
   bool isText;
@@ -58,7 +66,7 @@ struct Target {
 
 Vec2 ReadPlace(Driver& driver, Arguments& arguments, Touch touch) {
   driver.Game();
-  if (!arguments.NextIsNumber()) return Target(arguments).Taking(touch).WorldRect().Center();
+  if (!arguments.NextIsNumber()) return Target(arguments).Taking(touch);
   // A pixel names no control, but one on an element that would drop the touch is as lost as a named one.
   const Vec2 point = ReadPoint(driver, arguments);
   if (std::string refusal = WhyLostAt(point); !refusal.empty()) throw Failure(refusal);
@@ -104,7 +112,7 @@ const Command kUntilTappable("until tappable", [](Driver& driver, Arguments& arg
   std::optional<Pose> lastPose;
   std::string refusal;
   const auto isTappable = [&] {
-    const auto [node, why] = target.Touchable(Touch::Tap);
+    const auto [node, point, why] = target.Touchable(Touch::Tap);
     refusal = why;
     if (node != last) lastPose.reset();
     last = node;
@@ -184,7 +192,7 @@ const Command kExpectNotTappable("expect not tappable", [](Driver& driver, Argum
   if (nodes.empty()) target.RequireKnown();
   if (nodes.empty()) throw Failure(target.name + " is not on the screen");
   if (std::string unsettled = UnsettledElement(*nodes.front()); !unsettled.empty()) throw Failure(unsettled);
-  if (target.Touchable(Touch::Tap).first) throw Failure("a tap on it would be taken");
+  if (target.Touchable(Touch::Tap).node) throw Failure("a tap on it would be taken");
 });
 
 const Command kAllowError("allow error",
@@ -200,6 +208,12 @@ const Command kExpectError("expect error", [](Driver&, Arguments& arguments) {
 const Command kPrintUi("print ui", [](Driver& driver, Arguments&) {
   driver.Game();
   Driver::Print(DescribeScreen());
+});
+
+const Command kExpectButtonsDrawn("expect buttons drawn", [](Driver& driver, Arguments&) {
+  driver.Game();
+  const std::vector<std::string> hidden = ButtonsOutOfSight();
+  if (!hidden.empty()) throw Failure(fmt::format("{}", fmt::join(hidden, "; ")));
 });
 
 const Command kShot("shot", [](Driver& driver, Arguments& arguments) { driver.Shot(arguments.Word()); });

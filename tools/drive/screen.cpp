@@ -4,8 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
 #include "engine/draw/canvas_group.h"
+#include "engine/draw/image.h"
+#include "engine/draw/mask.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
@@ -114,7 +118,62 @@ bool IsInTemplate(const Attributes& root, std::span<const std::string_view> name
          HasBelow(root, names, below, nameOf);
 }
 
+/// Seen at this strength or more, a picture hides what lies below it.
+constexpr float kHidingAlpha = 0.99f;
+
+/// A walk through the canvas in the order in which the frame paints it, for what is drawn at a point over a button.
+struct Overdraw {
+  const Node* button;
+  Vec2 point;
+  /// The walk has come to the button: it is not clipped away above it.
+  bool reached = false;
+  /// The last picture painted at the point at full strength after the button was reached, outside it.
+  const Node* over = nullptr;
+
+  void Walk(const Node& node, float alpha) {
+    const auto* group = node.GetRole<CanvasGroup>(Role::Group);
+    if (group && group->IsEnabled()) alpha *= group->Alpha();
+    if (alpha <= 0 || node.Scale().x == 0 || node.Scale().y == 0) return;
+    if (&node == button) reached = true;
+    const auto* mask = node.GetRole<Mask>(Role::Mask);
+    if (mask && !mask->IsEnabled()) mask = nullptr;
+    const auto* image = dynamic_cast<const Image*>(node.GetRole<Component>(Role::Visual));
+    if (image && image->IsEnabled() && image->Alpha() * alpha >= kHidingAlpha && !(mask && mask->HidesGraphic()) &&
+        image->PaintedRect().Contains(node.ToLocal(point))) {
+      over = reached && !node.IsInside(*button) ? &node : nullptr;
+    }
+    if (mask && !mask->LetsThrough(point)) return;
+    for (const auto& child : node.Children()) {
+      if (child->IsActiveSelf()) Walk(*child, alpha);
+    }
+  }
+};
+
+/// Whether no mask above the node clips this point of it away.
+bool IsInView(const Node& node, Vec2 point) {
+  for (const Node* outer = node.Parent(); outer; outer = outer->Parent()) {
+    const auto* mask = outer->GetRole<Mask>(Role::Mask);
+    if (mask && mask->IsEnabled() && !mask->LetsThrough(point)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::vector<std::string> ButtonsOutOfSight() {
+  std::vector<std::string> hidden;
+  for (const Clickable& button : Clickables()) {
+    const Node& node = button.component->GetNode();
+    if (!IsVisible(node)) continue;
+    Overdraw overdraw{&node, button.point};
+    overdraw.Walk(Scene::Canvas(), 1);
+    if (overdraw.reached && !overdraw.over) continue;
+    const Vec2 pixel = Scene::Current().CanvasToPixel(button.point);
+    hidden.push_back(fmt::format("{} at {} {} {}", PathFromElement(node), std::lround(pixel.x), std::lround(pixel.y),
+                                 overdraw.over ? "lies under " + overdraw.over->Path() : "is clipped away"));
+  }
+  return hidden;
+}
 
 bool IsVisible(const Node& node) {
   if (!node.IsActive() || std::abs(node.WorldScale().x * node.WorldScale().y) < kSmallestScale) return false;
@@ -160,34 +219,49 @@ std::vector<Node*> FindTexts(std::string_view part) {
   return nodes;
 }
 
-const Node* Obstacle(const Node& node) {
-  const Vec2 middle = node.WorldRect().Center();
-  const Node* hit = HitTest(middle);
+const Node* Obstacle(const Node& node, Vec2 point) {
+  const Node* hit = HitTest(point);
   if (!hit || hit->IsInside(node)) return nullptr;
   // A button that lets the touch through is not ready for it, as while it fades in.
   if (node.Get<PressHandler>()) return hit;
-  const Node* target = PressTarget(middle);
+  const Node* target = PressTarget(point);
   const bool sameControl = target && node.IsInside(*target) && node.IsInside(*hit->Parent());
   return sameControl || LiesBehind(*hit, node) ? nullptr : hit;
 }
 
-std::string WhyUntouchable(const Node& node, Touch touch) {
-  if (std::string unsettled = UnsettledElement(node); !unsettled.empty()) {
-    return unsettled + ": a touch now would be lost";
-  }
-  if (const Node* other = Obstacle(node)) return other->Path() + " would take the touch";
-  const Vec2 middle = node.WorldRect().Center();
-  const Node* hit = HitTest(middle);
+namespace {
+
+std::string WhyUntouchableAt(const Node& node, Vec2 point, Touch touch) {
+  if (const Node* other = Obstacle(node, point)) return other->Path() + " would take the touch";
+  const Node* hit = HitTest(point);
   if (!hit) return "nothing there takes touches";
   if (const Node* locked = LockingGroup(*hit)) return locked->Path() + " takes no touches now";
   if (touch == Touch::Hold) return {};
-  const Node* target = PressTarget(middle);
+  const Node* target = PressTarget(point);
   if (!target) return "nothing there answers a tap";
+  // A button of its own inside this one, as a badge that can be tapped, would take it.
+  if (node.Get<PressHandler>() && target != &node) return target->Path() + " would take the touch";
   if (!HasClickableHandler(*target)) return target->Path() + " is switched off";
   if (const auto* button = target->Get<ui::UIButton>(); button && button->IsLocked()) {
     return target->Path() + " ignores taps for a moment after a click";
   }
   return {};
+}
+
+}  // namespace
+
+Reach ReachOf(const Node& node, Touch touch) {
+  if (std::string unsettled = UnsettledElement(node); !unsettled.empty()) {
+    return {{}, unsettled + ": a touch now would be lost"};
+  }
+  std::string refusal;
+  for (const Vec2 point : TouchPoints(node)) {
+    std::string why = WhyUntouchableAt(node, point, touch);
+    if (why.empty()) return {point, {}};
+    // A point that a list has scrolled out of its view says less of why the node cannot be touched.
+    if (refusal.empty() && IsInView(node, point)) refusal = std::move(why);
+  }
+  return {{}, refusal.empty() ? WhyUntouchableAt(node, node.WorldRect().Center(), touch) : refusal};
 }
 
 std::string WhyLostAt(Vec2 point) {

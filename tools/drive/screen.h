@@ -27,15 +27,28 @@ std::vector<Node*> FindVisible(std::string_view path);
 /// The nodes of the visible texts that contain this one: exact matches first, then front to back.
 std::vector<Node*> FindTexts(std::string_view part);
 
-/// What would take a touch in the middle of this node instead of it, if anything.
-const Node* Obstacle(const Node& node);
+/// What would take a touch at this point of the node instead of it, if anything.
+const Node* Obstacle(const Node& node, Vec2 point);
+
+/// The buttons that `print ui` lists at a point that the frame does not show them at: where a picture from outside
+/// them is painted over them at full strength, or where a mask above clips them away. Each says which.
+std::vector<std::string> ButtonsOutOfSight();
 
 /// What a touch in the middle of a node is for: a tap needs a control that answers it; a hold, such as on an area
 /// that counts how long it is held, only needs to reach the node.
 enum class Touch { Tap, Hold };
 
-/// Why such a touch in the middle of this node would not be taken now, or empty when it would.
-std::string WhyUntouchable(const Node& node, Touch touch);
+/// Where such a touch on the node is taken now: the first of its touch points, as `print ui` tries them, its middle
+/// first. Otherwise why the touch would not be taken, in the middle or, where only a mask hides the middle, at the
+/// first point that is not clipped away.
+struct Reach {
+  std::optional<Vec2> point;
+  std::string refusal;
+};
+Reach ReachOf(const Node& node, Touch touch);
+
+/// Why such a touch would not be taken now anywhere on the node, or empty when it would.
+inline std::string WhyUntouchable(const Node& node, Touch touch) { return ReachOf(node, touch).refusal; }
 
 /// Why the UI element under this canvas point would drop a touch there, as while it is still opening; empty when it
 /// would not, and where nothing on the canvas takes the touch, as over the board.
