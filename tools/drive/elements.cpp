@@ -26,12 +26,6 @@ std::vector<ui::BaseUIElement*> Elements() {
   return ui::BaseUIManager::Instance()->Elements();
 }
 
-const ui::BaseUIElement* Owner(const Node& node) {
-  const std::vector<ui::BaseUIElement*> elements = Elements();
-  const auto owner = std::ranges::find_if(elements, [&](const auto* element) { return node.IsInside(*element); });
-  return owner != elements.end() ? *owner : nullptr;
-}
-
 std::string ReadClass(Arguments& arguments) {
   std::string name = arguments.Word();
   if (!IsElementClass(name)) throw Failure("no such element: " + name);
@@ -141,6 +135,12 @@ const Command kClose("close", [](Driver& driver, Arguments& arguments) {
 });
 
 }  // namespace
+
+const ui::BaseUIElement* Owner(const Node& node) {
+  const std::vector<ui::BaseUIElement*> elements = Elements();
+  const auto owner = std::ranges::find_if(elements, [&](const auto* element) { return node.IsInside(*element); });
+  return owner != elements.end() ? *owner : nullptr;
+}
 
 std::vector<std::string> ShownElements() {
   std::vector<std::string> names;

@@ -7,6 +7,10 @@
 
 #include "engine/scene/node.h"
 
+namespace qf::ui {
+class BaseUIElement;
+}
+
 // What a player would see on the screen now.
 namespace qf::drive {
 
@@ -70,6 +74,9 @@ bool CanExist(std::string_view path);
 
 /// Empty when the UI element that holds this node, if any, is shown and at rest; else what it is doing.
 std::string UnsettledElement(const Node& node);
+
+/// The shown UI element that holds the node, if any.
+const ui::BaseUIElement* Owner(const Node& node);
 
 /// Whether a UI element of this class can be shown: its template is in one of the manager's folders.
 bool IsElementClass(std::string_view name);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # sweep.sh DRIVER OUT: pictures of every screen, popup and page (screens.play, then each element opened by itself) at
-# 540x960 and 540x1260 (or the sizes in SWEEP_SIZES), with and without the advert banner, in OUT/SIZE-banner and
-# OUT/SIZE-nobanner. A part that fails is named at the end and leaves the others be.
+# 540x960, 540x1260 and 720x1280 (or the sizes in SWEEP_SIZES), with and without the advert banner, in OUT/SIZE-banner
+# and OUT/SIZE-nobanner, each picture's texts checked by `expect readable`. A part that fails is named at the end and
+# leaves the others be.
 set -uo pipefail
 driver=$(realpath "$1")
 mkdir -p "$2"
@@ -40,7 +41,7 @@ run() {  # $1: variant, $2: size, $3: banner, $4: part
   name=$(basename "$4" .play)
   script="$work/$1-$name.play"
   # An overlay comes before everything else.
-  { grep "^overlay " "$4"; heading "$3"; grep -v "^overlay " "$4"; } >"$script"
+  { grep "^overlay " "$4"; heading "$3"; grep -v "^overlay " "$4" | sed '/^shot /a expect readable'; } >"$script"
   if (cd "$out/$1" && "$driver" --data "$work/data-$1-$name" --size "$2" "$script" >/dev/null 2>"$out/$1/$name.log"); then
     rm -f "$out/$1/$name.log"
   else
@@ -51,7 +52,7 @@ run() {  # $1: variant, $2: size, $3: banner, $4: part
 mkdir -p "$work/parts"
 parts
 : >"$work/failed"
-for size in ${SWEEP_SIZES:-540x960 540x1260}; do
+for size in ${SWEEP_SIZES:-540x960 540x1260 720x1280}; do
   for banner in banner nobanner; do
     variant=$size-$banner
     mkdir -p "$out/$variant"
