@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/layout.h"
 #include "engine/draw/shine.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
@@ -23,11 +24,14 @@ using platform::HapticPreset;
 constexpr float kHeaderMinHeight = 291;
 constexpr float kGapBelowHeader = 90;
 constexpr float kHeaderDropTime = 0.3f;
-// The card's place below the content's top, and the room that it and the gap below it take.
-constexpr float kCardTop = -180;
+// The room that the card and the gap below it take at the content's top.
 constexpr float kCardBlock = 440;
 // Five rows a little taller than a row's picture, with the panel's frame: taller ones read as empty.
 constexpr float kTallestStatistics = 1000;
+constexpr float kRowSpacing = 10;
+// The most that the gaps between the rows open: wider ones break the list apart.
+constexpr float kWidestRowSpacing = 40;
+constexpr int kRowGaps = 4;
 
 }  // namespace
 
@@ -43,14 +47,15 @@ void ProfileScreen::OnInit() {
   PlaceStatistics();
 }
 
-// In a tall window the card and the statistics keep their height and stand together in the middle of the room.
+// The card hangs below the header and the statistics fill the room below it. In a tall window the rows keep the height
+// that they have in the tallest panel that reads well and open a little between them; the panel ends there.
 void ProfileScreen::PlaceStatistics() {
-  const float room = Child("Content")->Size().y;
-  const float statistics = std::min(room - kCardBlock, kTallestStatistics);
-  const float spare = std::max(0.0f, room - kCardBlock - statistics) / 2;
-  Child("Card")->SetAnchoredPosition({0, kCardTop - spare});
-  ui::SetTop(*Child("Statistics"), kCardBlock + spare);
-  ui::SetBottom(*Child("Statistics"), spare);
+  const float room = Child("Content")->Size().y - kCardBlock;
+  const float spacing =
+      std::clamp(kRowSpacing + (room - kTallestStatistics) / kRowGaps, kRowSpacing, kWidestRowSpacing);
+  Child<Column>("Rows")->SetSpacing({0, spacing});
+  const float statistics = std::min(room, kTallestStatistics + (spacing - kRowSpacing) * kRowGaps);
+  ui::SetBottom(*Child("Statistics"), room - statistics);
 }
 
 void ProfileScreen::RegisterButtons() {

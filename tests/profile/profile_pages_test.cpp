@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/text_field.h"
 #include "engine/draw/image.h"
@@ -186,17 +188,30 @@ TEST_F(ProfilePagesTest, TheHeaderGrowsByANotch) {
   EXPECT_FLOAT_EQ(screen->Child("Content")->OffsetMax().y, -421);
 }
 
-TEST_F(ProfilePagesTest, InATallWindowTheStatisticsKeepTheirHeightAndStandInTheMiddle) {
-  Scene::Current().SetScreen({540, 1260});
-  const ui::BaseScreen* screen = Ui().ShowScreen<ProfileScreen>();
-  RunFor(1);
-  const Rect row = screen->Child("FirstTryWins")->WorldRect();
-  EXPECT_LT(row.Size().y, 200) << "a row stretched tall and sparse";
-  const Rect content = screen->Child("Content")->WorldRect();
-  const float above = content.max.y - screen->Child("Card")->WorldRect().max.y;
-  const float below = screen->Child("Statistics")->WorldRect().min.y - content.min.y;
-  EXPECT_GT(below, 100);
-  EXPECT_NEAR(above, below, 40);
+// The card hangs below the header, where it is on a short window, and the statistics below it; a tall window's spare
+// height lies below the statistics, which keep their rows together.
+TEST_F(ProfilePagesTest, InATallWindowTheCardHangsBelowTheHeaderAndTheRowsKeepTogether) {
+  std::optional<float> cardDrop, gapBelowCard;
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 1280}}) {
+    Scene::Current().SetScreen(window);
+    ui::BaseScreen* screen = Ui().ShowScreen<ProfileScreen>();
+    RunFor(1);
+    const Rect content = screen->Child("Content")->WorldRect();
+    const Rect card = screen->Child("Card")->WorldRect();
+    const float scale = content.Size().x / 540;
+    if (!cardDrop) cardDrop = (content.max.y - card.max.y) / scale;
+    EXPECT_NEAR((content.max.y - card.max.y) / scale, *cardDrop, 1) << window.y;
+    const Rect first = screen->Child("FirstTryWins")->WorldRect();
+    const Rect second = screen->Child("WinStreak")->WorldRect();
+    EXPECT_LT(first.Size().y, 200) << window.y << ": a row stretched tall and sparse";
+    EXPECT_LE(first.min.y - second.max.y, 40) << window.y << ": the rows drifted apart";
+    const Rect statistics = screen->Child("Statistics")->WorldRect();
+    if (!gapBelowCard) gapBelowCard = (card.min.y - statistics.max.y) / scale;
+    EXPECT_NEAR((card.min.y - statistics.max.y) / scale, *gapBelowCard, 1) << window.y;
+    EXPECT_LT(screen->Child("DailyQuestWins")->WorldRect().min.y - statistics.min.y, 100) << window.y;
+    screen->Hide();
+    RunFor(1);
+  }
 }
 
 TEST_F(ProfilePagesTest, TheCollectionsMarginFollowsTwoBannerChangesAndNoMore) {
