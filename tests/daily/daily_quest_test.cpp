@@ -189,6 +189,20 @@ TEST_F(ShippedQuestsTest, EveryListOpensAllChestsWithoutTheFeaturesThatUnlockLat
   }
 }
 
+// The popup grows on a tall window, with the banner too, until its list holds every quest of the day.
+TEST_F(ShippedQuestsTest, ATallWindowShowsEveryQuestOfTheDay) {
+  Scene::Current().SetScreen({540, 1260});
+  Broadcast<ListenType::UpdateBannerViewHeight>(150);
+  RunFor(1);
+  auto& popup = dynamic_cast<DailyActivitiesPopup&>(*ui::ShowPopup<DailyActivitiesPopup>());
+  popup.ShowTab<DailyQuestTab>();
+  RunFor(2);
+  const Node& list = *popup.GetNode().Find("DailyQuestTab/Quests");
+  const Node& rows = *list.Find("Content");
+  EXPECT_GE(rows.GetAllInChildren<DailyQuestBox>().size(), 7u);
+  EXPECT_LE(rows.Size().y, list.Size().y + 1) << "the list scrolls";
+}
+
 TEST(MilestoneFillTest, StopsShortOfEachMarkThenJumpsPastIt) {
   const MarkPoint marks[] = {{5, 0.2f, 0.3f}, {6, 0.4f, 0.5f}, {11, 0.7f, 0.8f}};
   const std::pair<int, float> cases[] = {{-3, 0},   {0, 0},    {2, 0.1f},  {4, 0.2f},  {5, 0.3f},
