@@ -28,6 +28,20 @@ TEST_F(TextTest, WrapsAtSpacesAndKeepsExplicitBreaks) {
   EXPECT_EQ(Lay("screwscrew", {word, 0}).LineCount(), 1) << "a word shrinks rather than breaks";
 }
 
+TEST_F(TextTest, ALongWordSplitsRatherThanShrinkBelowItsFloor) {
+  const float word = Lay("screw", {}).Size().x;
+  const Vec2 box{word * 1.2f, 48 * 2.2f};
+  EXPECT_LT(Lay("screwscrew", box).FontSize(), 30) << "a whole word shrinks";
+  const TextLayout split = Lay("screwscrew", box, {.splitBelow = 40});
+  EXPECT_EQ(split.LineCount(), 2);
+  EXPECT_GE(split.FontSize(), 40);
+  EXPECT_LE(split.Size().x, box.x * 1.002f);
+  // Above the floor, words stay whole.
+  const TextLayout whole = Lay("screwscrew", box, {.splitBelow = 20});
+  EXPECT_EQ(whole.LineCount(), 1);
+  EXPECT_LT(whole.FontSize(), 30);
+}
+
 TEST_F(TextTest, ShrinksUntilItFitsAndNoFurther) {
   for (const char* text : {"2,147,483,647", "WWWWWWWWWWWWWWWWWWWWWWWWW", "You will have 60s more to complete the level",
                            "one\ntwo\nthree\nfour", "a                      b"}) {

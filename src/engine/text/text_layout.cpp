@@ -129,16 +129,22 @@ bool TextLayout::TrySize(float fontSize, const TextFormat& format, Vec2 box, boo
   return size_.x <= limit.x && size_.y <= limit.y;
 }
 
-// Words are never split here: a smaller whole word reads better than a broken one.
+// A smaller whole word reads better than a broken one, down to `splitBelow`: a long word is split to stay above it.
 void TextLayout::Shrink(const TextFormat& format, Vec2 box) {
   const float scale = std::min(box.x > 0 ? box.x / size_.x : 1, box.y > 0 ? box.y / size_.y : 1);
-  float fits = format.size * scale;
-  float tooLarge = format.size;
-  for (int step = 0; format.wrap && step < kShrinkSteps; ++step) {
-    const float middle = (fits + tooLarge) / 2;
-    (TrySize(middle, format, box, false) ? fits : tooLarge) = middle;
-  }
-  TrySize(fits, format, box, false);
+  const float smallest = format.size * scale;
+  const auto largestThatFits = [&](bool splitWords) {
+    float fits = smallest;
+    float tooLarge = format.size;
+    for (int step = 0; format.wrap && step < kShrinkSteps; ++step) {
+      const float middle = (fits + tooLarge) / 2;
+      (TrySize(middle, format, box, splitWords) ? fits : tooLarge) = middle;
+    }
+    return fits;
+  };
+  const float whole = largestThatFits(false);
+  const float split = whole < format.splitBelow ? largestThatFits(true) : whole;
+  TrySize(std::max(whole, split), format, box, split > whole);
 }
 
 void TextLayout::Place(const TextFormat& format, Vec2 box) {

@@ -22,6 +22,7 @@ struct TextFormat {
   float margin = 0;  // Ems kept free at each side, for the outline.
   bool wrap = true;
   bool shrink = true;
+  float splitBelow = 0;  // Where whole words would shrink below this size, they are split instead.
   bool markup = true;
 
   bool operator==(const TextFormat&) const = default;

@@ -54,6 +54,7 @@ void TextStyle::ReadOwn(const Attributes& attributes) {
   attributes.Read("lineHeight", format.lineHeight);
   attributes.Read("wrap", format.wrap);
   attributes.Read("shrink", format.shrink);
+  attributes.Read("splitBelow", format.splitBelow);
   attributes.Read("markup", format.markup);
   format.align = attributes.Choice<Vec2>("align",
                                          {{"center", {0.5f, 0.5f}},
