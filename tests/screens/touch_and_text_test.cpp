@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "daily/login/daily_reward_view.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -9,6 +10,7 @@
 #include "engine/text/text.h"
 #include "engine/text/text_layout.h"
 #include "support/game_test.h"
+#include "ui/rewards/item_ui.h"
 #include "ui/ui_manager.h"
 
 namespace qf::screens {
@@ -93,6 +95,8 @@ TEST_F(TouchAndText, SmallPrintIsReadable) {
       {ui::UIType::Popup, "VipPassOfferPopup", "Now"},
       {ui::UIType::Popup, "VipPassOfferPopup", "Daily"},
       {ui::UIType::Popup, "VipPassOfferPopup", "Time"},
+      {ui::UIType::Popup, "VipPassOfferPopup", "No ads"},
+      {ui::UIType::Screen, "ProfileScreen", "Level"},
       {ui::UIType::Screen, "CongratsScreen", "Screw Race"},
       {ui::UIType::Screen, "CongratsScreen", "Sky Race"},
   };
@@ -132,12 +136,39 @@ TEST_F(TouchAndText, TheHomePagesFeatureLabelsAreReadableAndKeepClearOfPlay) {
   }
 }
 
-TEST_F(TouchAndText, ThePodiumsNamesAreReadable) {
+// Two rewards share a day of the login week at a smaller size; their amounts must still read.
+TEST_F(TouchAndText, TheLoginWeeksAmountsAreReadable) {
+  const Node& popup = Open(ui::UIType::Popup, "DailyActivitiesPopup");
+  int amounts = 0;
+  for (const auto& day : popup.Find("DailyRewardTab")->GetAllInChildren<daily::DailyRewardView>()) {
+    for (const auto& cell : day->GetNode().GetAllInChildren<ui::ItemUI>()) {
+      if (!cell->GetNode().IsActive()) continue;
+      const Text& amount = *cell->Child<Text>("Amount");
+      ++amounts;
+      EXPECT_GE(DrawnFontSize(amount), kSmallestText) << day->Child<Text>("Day")->GetText() << ": " << amount.GetText();
+    }
+  }
+  EXPECT_GE(amounts, 9);
+}
+
+// A name on the podium keeps to its step, and a long one goes onto two lines, split inside a word if it has to be,
+// rather than shrink.
+TEST_F(TouchAndText, ThePodiumsNamesAreReadableAndKeepToTheirSteps) {
   const Node& popup = Open(ui::UIType::Popup, "WeeklyTournamentPopup");
   for (const std::string_view step : {"First/Name", "Second/Name", "Third/Name"}) {
     const Node* name = popup.Find(step);
     ASSERT_TRUE(name) << step;
-    EXPECT_GE(DrawnFontSize(*name->Get<Text>()), kSmallestText) << step << ": " << name->Get<Text>()->GetText();
+    Text& text = *name->Get<Text>();
+    EXPECT_GE(DrawnFontSize(text), kSmallestText) << step << ": " << text.GetText();
+    for (const std::string_view long_name : {"SunnySpannerBadger", "Mossy Pebble Mossy", "OakenChisel Otter"}) {
+      text.SetText(long_name);
+      // Eighteen letters in a step's width: the font, not the capitals, keeps to the smallest size.
+      EXPECT_GE(text.Layout().FontSize() * name->WorldScale().y, kSmallestText) << step << ": " << long_name;
+      EXPECT_EQ(text.Layout().LineCount(), 2) << step << ": " << long_name;
+      // The steps stand 276 apart.
+      EXPECT_LE(text.Layout().Size().x * name->WorldScale().x, 276 * popup.Find("Panel")->WorldScale().x)
+          << step << ": " << long_name;
+    }
   }
 }
 

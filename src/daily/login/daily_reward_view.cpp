@@ -16,6 +16,8 @@ constexpr float kPunchTime = 0.5f;
 // Two rewards share a day corner to corner, at a smaller size.
 constexpr Vec2 kPairPlaces[] = {{-50, 18}, {45, -35}};
 constexpr float kPairScale = 0.74f;
+// Their amounts shrink less, so that they stay as easy to read as the day's name.
+constexpr float kPairAmountScale = 0.84f / kPairScale;
 
 }  // namespace
 
@@ -52,6 +54,7 @@ void DailyRewardView::ShowRewards(const std::vector<Item>& rewards) {
     cell.SetLocalPosition(isPair ? kPairPlaces[i] : Vec2{(static_cast<float>(i) - (count - 1) / 2) * step, 0});
     cell.SetScale(isPair ? kPairScale : step / cell.Size().x);
     cells[i]->Child("Background")->SetActive(!isPair || i == 0);
+    cells[i]->Child("Amount")->SetScale(isPair ? kPairAmountScale : 1);
   }
 }
 
