@@ -90,10 +90,11 @@ TEST_F(LevelPathEnd, TheLastLevelKeepsTheUsualPlace) {
   }
 }
 
-// A level won, and how its cell and the next one look before and after the character's jump.
+// A level won, and how its cell and the next one look before the character's jump, as it takes off, and after.
 struct Homecoming {
   int won;
   std::string_view before;
+  std::string_view takeOff;
   std::string_view after;
 };
 
@@ -137,9 +138,11 @@ class LevelPathJump : public HomeAtLevel, public ::testing::WithParamInterface<H
   // The marker of a chest above the view, which grows and shrinks; more than half grown counts as up.
   static bool IsChestMarkerUp() { return Scene::Canvas().Find("HomeScrollScreen/LevelPath/TopGift")->Scale().x > 0.5f; }
 
+  static std::string Cells(int won) { return fmt::format("{} {}, {} {}", won, Faces(won), won + 1, Faces(won + 1)); }
+
   static std::string Describe(int won) {
-    return fmt::format("{} {}, {} {}, the character on {}{}", won, Faces(won), won + 1, Faces(won + 1),
-                       CharacterLevel(won, won + 1), IsChestMarkerUp() ? ", the chest marker up" : "");
+    return fmt::format("{}, the character on {}{}", Cells(won), CharacterLevel(won, won + 1),
+                       IsChestMarkerUp() ? ", the chest marker up" : "");
   }
 
   // What the last step's win does to the path's world: the broadcast, then the next level.
@@ -183,17 +186,27 @@ TEST_P(LevelPathJump, ShowsTheWonLevelAsCurrentUntilTheJumpMovesOn) {
   ASSERT_TRUE(jumpStarted);
   EXPECT_THAT(shown, ElementsAre(homecoming.before));
 
-  RunFor(kJumpTime);
+  // In the air the cells change once, at the landing: a face that shows only during the jump would blink.
+  std::vector<std::string> inAir;
+  const auto watchCells = [&] {
+    if (const std::string cells = Cells(homecoming.won); inAir.empty() || inAir.back() != cells) inAir.push_back(cells);
+    return false;
+  };
+  watchCells();
+  (void)RunUntil(watchCells, kJumpTime);
+  EXPECT_THAT(inAir, ElementsAre(homecoming.takeOff, Cells(homecoming.won)));
   EXPECT_EQ(Describe(homecoming.won), homecoming.after);
 }
 
-// Levels 7 and 15 hold the first chests; once the character has left 7, the marker points up to 15.
+// Levels 7 and 15 hold the first chests. A chest level that becomes current takes off without its chest face and lands
+// on the plain one; the chest of a won level goes with the win, and the marker points up to 15 at once.
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelPathJump,
-    ::testing::Values(Homecoming{4, "4 Active, 5 Next, the character on 4", "4 Complete, 5 Active, the character on 5"},
-                      Homecoming{6, "6 Active, 7 Next+Hard+Gift, the character on 6",
-                                 "6 Complete, 7 Hard+Gift, the character on 7"},
-                      Homecoming{7, "7 Hard+Gift, 8 Next, the character on 7",
+    ::testing::Values(Homecoming{4, "4 Active, 5 Next, the character on 4", "4 Active, 5 Next",
+                                 "4 Complete, 5 Active, the character on 5"},
+                      Homecoming{6, "6 Active, 7 Next+Hard+Gift, the character on 6", "6 Active, 7 Next+Gift",
+                                 "6 Complete, 7 Active+Gift, the character on 7"},
+                      Homecoming{7, "7 Hard, 8 Next, the character on 7, the chest marker up", "7 Hard, 8 Next",
                                  "7 Complete, 8 Active, the character on 8, the chest marker up"}));
 
 }  // namespace

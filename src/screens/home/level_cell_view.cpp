@@ -80,26 +80,22 @@ void LevelCellView::OnAvatarJumpAnimStart() {
   if (currentData_.level == CurrentLevel() - 1) Run(ChangeFromCurrentToComplete());
 }
 
-// The cells start from the looks they were given while the jump was due, so that nothing changes before it.
 Task<> LevelCellView::ChangeToCurrent() {
-  Look takeOff = LookAt(currentData_.level - 1);
-  takeOff.fill = true;
-  SetImagesEnable(takeOff);
+  SetImagesEnable({.next = true, .fill = true, .level = true});
   co_await Delay(kJumpTime);
-  SetImagesEnable(LookAt(currentData_.level));
-  Node& face = isLevelChest_ ? *hardLevel_ : *activeLevel_;
-  for (Node* part : {&face, &level_->GetNode()}) {
+  SetImagesEnable({.active = true, .fill = true, .level = true});
+  for (Node* part : {activeLevel_.Get(), &level_->GetNode()}) {
     tween::Sequence(this)
         .Append(tween::Scale(*part, kLandingScale, kSwellTime).Ease(Ease::OutBack))
         .Append(tween::Scale(*part, 1, kSettleTime).Ease(Ease::OutBack));
   }
 }
 
+// A chest level keeps its chest face while the character is in the air, rather than blinking to the plain one.
 Task<> LevelCellView::ChangeFromCurrentToComplete() {
   SetImagesEnable(LookAt(currentData_.level));
   co_await Delay(kJumpTime);
   SetImagesEnable(LookAt(currentData_.level + 1));
-  gift_->SetActive(false);  // A chest level's chest has been opened by now.
 }
 
 }  // namespace qf::screens

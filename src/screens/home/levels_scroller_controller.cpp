@@ -106,8 +106,7 @@ void LevelsScrollerController::SetAvatarParent(Node& parent) {
 }
 
 void LevelsScrollerController::SetGift(LevelCellView& cell, int level) {
-  // The chest of the level won stays beside it until the character leaves it.
-  Node& gift = cell.SetGiftEnable(level >= ShownLevel() && IsLevelChest(level));
+  Node& gift = cell.SetGiftEnable(level >= CurrentLevel() && IsLevelChest(level));
   if (gift.IsActiveSelf() && std::find(gifts_.begin(), gifts_.end(), &gift) == gifts_.end()) gifts_.emplace_back(gift);
 }
 
@@ -135,7 +134,6 @@ Task<> LevelsScrollerController::OnBackToHome() {
     canTriggerAnim_ = false;
     avatarScroller_->TriggerAnim();
     co_await Delay(kWaitAfterJump);
-    OnScrollRectValueChanged();  // The chest left behind has gone with the landing.
   }
   Broadcast<ListenType::BackToHomeShowPopup>();
 }
