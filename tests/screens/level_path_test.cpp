@@ -33,6 +33,12 @@ class HomeAtLevel : public test::GameTest {
     Start();
     RunFor(3);
   }
+
+  // What the last step's win does to the path's world: the broadcast, then the next level.
+  static void WinLevel() {
+    Broadcast<ListenType::WinDefaultMode>();
+    ++UserData::Shared().CurrentLevel;
+  }
 };
 
 // The path holds two dozen levels around the player's, yet only those in sight may exist as views, however long the
@@ -145,12 +151,6 @@ class LevelPathJump : public HomeAtLevel, public ::testing::WithParamInterface<H
                        IsChestMarkerUp() ? ", the chest marker up" : "");
   }
 
-  // What the last step's win does to the path's world: the broadcast, then the next level.
-  static void WinLevel() {
-    Broadcast<ListenType::WinDefaultMode>();
-    ++UserData::Shared().CurrentLevel;
-  }
-
   Actor listener;
 };
 
@@ -208,6 +208,29 @@ INSTANTIATE_TEST_SUITE_P(
                                  "6 Complete, 7 Active+Gift, the character on 7"},
                       Homecoming{7, "7 Hard, 8 Next, the character on 7, the chest marker up", "7 Hard, 8 Next",
                                  "7 Complete, 8 Active, the character on 8, the chest marker up"}));
+
+class LevelPathReturns : public HomeAtLevel {
+ protected:
+  Actor listener;
+};
+
+// A return home in the middle of another one's wait before the jump: a second jump would start the landed cells over,
+// yet the offers hear of each return.
+TEST_F(LevelPathReturns, TwoReturnsBeforeTheJumpGiveOneJumpAndTellTheOffersOfBoth) {
+  StartAtLevel(4);
+  WinLevel();
+  RunFor(1);
+  int jumps = 0;
+  int told = 0;
+  Listen<ListenType::OnAvatarJumpAnimStart>(&listener, [&] { ++jumps; });
+  Listen<ListenType::BackToHomeShowPopup>(&listener, [&] { ++told; });
+  Broadcast<ListenType::BackToHome>();
+  RunFor(0.3);
+  Broadcast<ListenType::BackToHome>();
+  RunFor(3);
+  EXPECT_EQ(jumps, 1);
+  EXPECT_EQ(told, 2);
+}
 
 }  // namespace
 }  // namespace qf::screens

@@ -41,10 +41,7 @@ void LevelsScrollerController::Configure(const Attributes& attributes) {
 void LevelsScrollerController::Start() {
   Listen<ListenType::BeforShowHomeScreen>(this, &LevelsScrollerController::Rebuild);
   Listen<ListenType::WinDefaultMode>(this, [this] { Run(OnWinDefaultMode()); });
-  Listen<ListenType::BackToHome>(this, [this] {
-    // A second return within the first one's wait must not jump twice; the first still tells the offers.
-    if (!homecoming_.IsRunning()) homecoming_ = Run(OnBackToHome());
-  });
+  Listen<ListenType::BackToHome>(this, [this] { Run(OnBackToHome()); });
   // This follows remote configuration, which can change both the chest levels and the ladder's length.
   Resolve<daily::LevelChestService>().OnInitEvent.Connect(this, &LevelsScrollerController::Rebuild);
   myScroller_->SetSource(this);
@@ -129,10 +126,14 @@ Task<> LevelsScrollerController::OnWinDefaultMode() {
 
 Task<> LevelsScrollerController::OnBackToHome() {
   if (canTriggerAnim_) {
+    // A second return within the first one's wait plays no second jump, which would start the landed cells over.
+    const bool jumps = !std::exchange(jumpWaiting_, true);
     co_await Delay(kWaitBeforeJump);
-    // From here the cells play their own way to the new state, and any cell made anew shows it at once.
-    canTriggerAnim_ = false;
-    avatarScroller_->TriggerAnim();
+    if (jumps) {
+      // From here the cells play their own way to the new state, and any cell made anew shows it at once.
+      canTriggerAnim_ = jumpWaiting_ = false;
+      avatarScroller_->TriggerAnim();
+    }
     co_await Delay(kWaitAfterJump);
   }
   Broadcast<ListenType::BackToHomeShowPopup>();

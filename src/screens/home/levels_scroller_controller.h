@@ -50,7 +50,7 @@ class LevelsScrollerController : public Component, public ListSource {
   std::vector<Handle<Node>> gifts_;
   bool isTopGiftActive_ = false;
   bool canTriggerAnim_ = false;  // a level was won since the last return home, and the jump is still to come
-  TaskHandle homecoming_;
+  bool jumpWaiting_ = false;     // a return home waits to play that jump
 };
 
 }  // namespace qf::screens
