@@ -17,8 +17,12 @@ class Backdrop {
  public:
   explicit Backdrop(BatchDrawer& drawer) : drawer_(drawer) {}
 
-  /// Paints each part's quads below it, then binds `target` again.
-  void Paint(const DrawList& list, std::span<const ChangingPart> parts, Vec2 windowSize, unsigned target);
+  /// Paints each part's quads below it, then binds `target` again. With `inTarget`, for a window painted in place, they
+  /// are painted in the window and copied from there, and the quads above are painted over them again: software GL
+  /// paints some edges of a picture off screen a pixel's shade apart from the window's, which copies would show as
+  /// seams.
+  void Paint(const DrawList& list, std::span<const ChangingPart> parts, Vec2 windowSize, unsigned target,
+             bool inTarget = false);
   /// The picture, as a texture to copy from.
   unsigned Texture() const { return picture_.Texture(); }
   /// Whether there is a picture.

@@ -58,10 +58,10 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   const double now = Time::RealNow();
 
   watch_.Watch(list, changes_, firstChanged, !isPartial, Letterbox(list.CanvasSize(), windowSize), now);
-  if (watch_.IsMostlyStale(list.CanvasSize())) PaintBackdrop(list, windowSize, target);
+  if (watch_.IsMostlyStale(list.CanvasSize())) PaintBackdrop(list, windowSize, target, windowKeepsPicture);
   if (backdrop_.LetGoIfUnused(!watch_.Parts().empty(), now)) watch_.Forget();
   Paint(list, windowSize, isPartial);
-  if (watch_.EndFrame(firstChanged, quadCount, now)) PaintBackdrop(list, windowSize, target);
+  if (watch_.EndFrame(firstChanged, quadCount, now)) PaintBackdrop(list, windowSize, target, windowKeepsPicture);
 
   // After a swap, a window's picture is undefined.
   glBindFramebuffer(GL_FRAMEBUFFER, window);
@@ -136,8 +136,14 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
   EndFrame();
 }
 
-void Renderer::PaintBackdrop(const DrawList& list, Vec2 windowSize, unsigned target) {
-  backdrop_.Paint(list, watch_.Parts(), windowSize, target);
+void Renderer::PaintBackdrop(const DrawList& list, Vec2 windowSize, unsigned target, bool inPlace) {
+  backdrop_.Paint(list, watch_.Parts(), windowSize, target, inPlace);
+  // Painted in place, the parts are painted in the window anew.
+  if (inPlace) {
+    const Rect view = Letterbox(list.CanvasSize(), windowSize);
+    for (const ChangingPart& part : watch_.Parts())
+      paintedPixels_.push_back(PixelsOf(part.area, list.CanvasSize(), view));
+  }
   watch_.Painted();
 }
 

@@ -62,7 +62,7 @@ class Renderer {
   void Paint(const DrawList& list, Vec2 windowSize, bool isPartial);
   /// Paints `changedAreas_` into the bound frame buffer.
   void PaintAreas(const DrawList& list, Vec2 windowSize);
-  void PaintBackdrop(const DrawList& list, Vec2 windowSize, unsigned target);
+  void PaintBackdrop(const DrawList& list, Vec2 windowSize, unsigned target, bool inPlace);
   /// Lets go of pages, and of the shader compiler, that have gone unused for a while.
   void EndFrame();
 
