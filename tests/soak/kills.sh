@@ -12,15 +12,23 @@
 # "shown:" line) was up at the kill. The next start must load; after it a purchase, which the store delivers again, is
 # held exactly once. The ladder level never goes back.
 #
+# Each moment is also killed in the middle of each of the first changes of files after it (KILL_CHANGES), on a sound
+# disk, and on one that fails for half a second from the moment, so that the kill cuts short the retry of the failed
+# commit. Those kills leave all of the change or none; on the sound disk all once the page was up.
+#
 # The random kills follow, on one set of player files: random play, which wins levels, for a random stretch, then a
-# kill, every other time a few frames after a win. Every next start must load, and the ladder level must never go
-# back.
+# kill, every other time a few frames after a win, and every third time after a stretch on a failing disk. Every next
+# start must load, and the ladder level must never go back.
 set -euo pipefail
 driver=$(realpath "$1") count=$2
 shift 2
 frames=("$@")
 ((${#frames[@]})) || frames=(0 1 2 5 30)
 [[ ${frames[*]} != none ]] || frames=()
+# The changes of files after a moment in whose middle it is killed too, first on a sound disk and then on one that
+# fails for that many frames from the moment.
+read -ra changes <<<"${KILL_CHANGES:-$(seq -s " " 1 24)}"
+failings=("" 30)
 cd "$(dirname "$0")"
 export TZ=UTC
 work=$(mktemp -d)
@@ -73,6 +81,57 @@ fault() {
   faults=$((faults + 1))
 }
 
+# kill_and_judge DATA WHEN KILL MUST_SHOW: plays the moment's script on fresh files with its kill line made KILL (\1
+# for the moment), and judges what the kill left, as the next start reads it. With MUST_SHOW, a page that showed the
+# moment must have kept it; a disk that failed may have lost it though the page was up. Sets `judged`.
+kill_and_judge() {
+  local data=$1 when=$2 kill_line=$3 must_show=$4 seen killed outcome isShown delivered level
+  judged="-"
+  sed "s/^kill after \(.*\) FRAMES$/$kill_line/" "$script" >"$work/kill.play"
+  seen=$("$driver" --data "$data" "$work/kill.play" 2>"$work/kill.log" | tail -1)
+  if [[ $seen != '{"elements":'*'"killed":'* ]]; then
+    fault "$moment: the run ended before the kill $when (log: $work/kill.log)"
+    trap - EXIT
+    return
+  fi
+  killed=$(records "$data" /dev/null)
+  # The next start, on a copy, so that what it saves does not blur what the kill left.
+  cp -a "$data" "$data-started"
+  { grep '^now ' "$script" || true; echo 'wait 5'; } >"$work/start.play"
+  "$driver" --data "$data-started" "$work/start.play" >/dev/null 2>"$work/start.log" ||
+    fault "$moment: the game did not start after the kill $when (log: $work/start.log)"
+  if grep -q 'cannot be read from' "$work/start.log"; then
+    fault "$moment: a record did not load after the kill $when:"
+    grep 'cannot be read from' "$work/start.log" >&2
+  fi
+  total=$((total + 1))
+  outcome=$(compare "$before" "$after" "$killed")
+  isShown=$(jq -r --arg shown "$shown" 'any(.elements[]; . == $shown)' <<<"$seen")
+  case $outcome in
+    kept | unchanged) kept=$((kept + 1)) kept_here=$((kept_here + 1)) ;;
+    none)
+      [[ $isShown == false || $must_show == false ]] || fault "$moment: lost after the kill $when, though $shown was up"
+      ;;
+    *) fault "$moment: after the kill $when the files hold part of it: ${outcome#torn: }" ;;
+  esac
+  # A purchase is paid: the next start delivers what the kill lost, and no more.
+  if grep -q '^# delivered again' "$script"; then
+    delivered=$(compare "$before" "$whole" "$(records "$data-started" /dev/null)")
+    case $delivered in
+      kept) ;;
+      twice:*) fault "$moment: delivered twice after the kill $when: ${delivered#twice: }" ;;
+      *) fault "$moment: not delivered whole after the kill $when: $delivered" ;;
+    esac
+    outcome+=", then ${delivered%%:*}"
+  fi
+  level=$(jq '.UserData.CurrentLevel // 1' <<<"$killed")
+  ((level >= $(jq '.UserData.CurrentLevel // 1' <<<"$before"))) ||
+    fault "$moment: the ladder went back to $level after the kill $when"
+  judged=${outcome%%:*}
+  [[ $isShown == false ]] || judged+=" (shown)"
+  [[ $seen != *'"within":0'* ]] || judged+=" (no such change)"
+}
+
 total=0 kept=0
 ((${#frames[@]})) && scripts=(moments/*.play) || scripts=()
 for script in "${scripts[@]}"; do
@@ -95,48 +154,23 @@ for script in "${scripts[@]}"; do
     by_frame=$(compare "$before" "$after" "$(saved "$data-saved" "$frame")")
     [[ $by_frame == kept || $by_frame == none ]] ||
       fault "$moment: by frame $frame the game had saved part of it: ${by_frame#*: }"
-    sed "s/^kill after \(.*\) FRAMES$/kill after \1 $frame/" "$script" >"$work/kill.play"
-    seen=$("$driver" --data "$data" "$work/kill.play" 2>"$work/kill.log" | tail -1)
-    if [[ $seen != '{"elements":'*'"killed":'* ]]; then
-      fault "$moment: the run ended before the kill at frame $frame (log: $work/kill.log)"
-      trap - EXIT
-      continue
-    fi
-    killed=$(records "$data" /dev/null)
-    # The next start, on a copy, so that what it saves does not blur what the kill left.
-    cp -a "$data" "$data-started"
-    { grep '^now ' "$script" || true; echo 'wait 5'; } >"$work/start.play"
-    "$driver" --data "$data-started" "$work/start.play" >/dev/null 2>"$work/start.log" ||
-      fault "$moment: the game did not start after the kill at frame $frame (log: $work/start.log)"
-    if grep -q 'cannot be read from' "$work/start.log"; then
-      fault "$moment: a record did not load after the kill at frame $frame:"
-      grep 'cannot be read from' "$work/start.log" >&2
-    fi
-    total=$((total + 1))
-    outcome=$(compare "$before" "$after" "$killed")
-    isShown=$(jq -r --arg shown "$shown" 'any(.elements[]; . == $shown)' <<<"$seen")
-    case $outcome in
-      kept | unchanged) kept=$((kept + 1)) kept_here=$((kept_here + 1)) ;;
-      none) [[ $isShown == false ]] || fault "$moment: lost after the kill at frame $frame, though $shown was up" ;;
-      *) fault "$moment: after the kill at frame $frame the files hold part of it: ${outcome#torn: }" ;;
-    esac
-    # A purchase is paid: the next start delivers what the kill lost, and no more.
-    if grep -q '^# delivered again' "$script"; then
-      delivered=$(compare "$before" "$whole" "$(records "$data-started" /dev/null)")
-      case $delivered in
-        kept) ;;
-        twice:*) fault "$moment: delivered twice after the kill at frame $frame: ${delivered#twice: }" ;;
-        *) fault "$moment: not delivered whole after the kill at frame $frame: $delivered" ;;
-      esac
-      outcome+=", then ${delivered%%:*}"
-    fi
-    level=$(jq '.UserData.CurrentLevel // 1' <<<"$killed")
-    ((level >= $(jq '.UserData.CurrentLevel // 1' <<<"$before"))) ||
-      fault "$moment: the ladder went back to $level after the kill at frame $frame"
-    line+=" $frame ${outcome%%:*}"
-    [[ $isShown == false ]] || line+=" (shown)"
+    kill_and_judge "$data" "at frame $frame" "kill after \\1 $frame" true
+    line+=" $frame $judged"
   done
   echo "$line; kept $kept_here of ${#frames[@]}"
+  # In the middle of each change of a file that the moment's commit makes, then with the disk failing for half a
+  # second from the moment, so that the commit fails and its retry is what the kill cuts short.
+  for failing in "${failings[@]}"; do
+    line="kills: $moment within changes${failing:+ after failing $failing frames}:" kept_here=0
+    for change in "${changes[@]}"; do
+      data="$work/$moment-within-$change-${failing:-0}"
+      mkdir -p "$data"
+      kill_and_judge "$data" "within change $change${failing:+ after failing $failing frames}" \
+        "kill within \\1 $change${failing:+ failing $failing}" "$([[ -z $failing ]] && echo true || echo false)"
+      line+=" $change $judged"
+    done
+    echo "$line; kept $kept_here of ${#changes[@]}"
+  done
 done
 ((total == 0)) || echo "kills: $total at the moments, $kept of them kept all"
 
@@ -151,6 +185,8 @@ first_level=$last_level after_win=0
 for ((kill = 1; kill <= count; kill++)); do
   : >"$work/run.play"
   ((kill % 2)) || echo "kill after win $((RANDOM % 31))" >>"$work/run.play"
+  # Every third run plays on a disk that fails for a stretch first.
+  ((kill % 3)) || printf 'disk fail\nmonkey %d\ndisk ok\n' $((RANDOM % 20)) >>"$work/run.play"
   printf 'monkey %d.%02d\nkill\n' $((RANDOM % 180)) $((RANDOM % 100)) >>"$work/run.play"
   seen=$("$driver" --data "$data" --seed "$kill" "$work/run.play" 2>"$work/log") ||
     { echo "kills: run $kill failed (log kept in $work/log)" >&2; trap - EXIT; exit 1; }

@@ -46,16 +46,23 @@ Driver::~Driver() = default;
 
 app::Application& Driver::Game() {
   if (!game_) {
+    disk_ = std::make_shared<Disk>(options_.dataFolder);
     game_ = std::make_unique<app::Application>(app::ApplicationDef{
         .platform = {.dataFolder = options_.dataFolder,
                      .virtualStart = options_.now.empty() ? closedAt_ : ParseLocalTime(options_.now),
-                     .settings = platform::Settings::FromBuildAndEnvironment()},
+                     .settings = platform::Settings::FromBuildAndEnvironment(),
+                     .files = disk_},
         .engine = {.assetOverlays = options_.overlays, .seed = options_.seed},
         .screenSize = options_.size,
         .safeArea = options_.safeArea});
     Display::Current().capture = [this] { return Capture(); };
   }
   return *game_;
+}
+
+Disk& Driver::DataDisk() {
+  Game();
+  return *disk_;
 }
 
 DriverOptions& Driver::Options() {

@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "drive/command.h"
+#include "drive/disk.h"
 #include "engine/draw/bitmap.h"
 #include "engine/draw/draw_list.h"
 
@@ -38,6 +39,8 @@ class Driver {
   /// The running game; the first call sets it up, but runs no frame.
   app::Application& Game();
   bool HasGame() const { return game_ != nullptr; }
+  /// The files of the running game, which a script can make fail.
+  Disk& DataDisk();
   /// To be changed before the game is set up: at the script's start, or straight after `Restart`.
   DriverOptions& Options();
   /// Fails when the game has run a frame.
@@ -90,6 +93,7 @@ class Driver {
   DriverOptions options_;
   std::optional<platform::Instant> closedAt_;
   std::vector<std::string> allowedErrors_;
+  std::shared_ptr<Disk> disk_;
   std::unique_ptr<app::Application> game_;
   std::unique_ptr<Graphics> graphics_;
   std::unique_ptr<DrawList> measuredList_;
