@@ -44,7 +44,7 @@ class MessageNotify : public BaseNotify {
 // Tells the player that saving fails, as a toast: the game plays on, and the failed saves are tried again.
 class SavingFailsToast final : public SaveFailureNotice {
  public:
-  static constexpr char kText[] = "Your progress can't be saved right now.";
+  static constexpr char kText[] = "Your progress can't be saved now.";
 
   void ShowSavingFails() override;
 };
