@@ -167,8 +167,9 @@ class DiskFiles final : public Files {
     int Folder() const { return folder ? folder->Get() : root; }
   };
 
-  // None when a folder on the way is missing and `create` is not asked for. A folder made on the way is synced into
-  // the folder above it.
+  // None when a folder on the way is missing, or something other than a folder stands in its place, and `create` is
+  // not asked for. When it is, the obstacle is moved aside. A folder made on the way is synced into the folder above
+  // it.
   std::optional<Place> Resolve(const std::string& name, bool create) const {
     std::vector<std::string> parts = PartsOf(name, folder_);
     Place place{.root = Root(), .leaf = std::move(parts.back())};
@@ -178,8 +179,10 @@ class DiskFiles final : public Files {
       reached /= part;
       const int above = place.Folder();
       int fd = ::openat(above, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (fd < 0 && errno == ENOENT) {
+      const bool isObstacle = fd < 0 && (errno == ELOOP || errno == ENOTDIR);
+      if (fd < 0 && (errno == ENOENT || isObstacle)) {
         if (!create) return std::nullopt;
+        if (isObstacle) MoveAside(above, part, reached);
         if (::mkdirat(above, part.c_str(), kOwnerFolder) != 0 && errno != EEXIST) Fail("make", reached, errno);
         SyncDescriptor(above, reached.parent_path());
         fd = ::openat(above, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -188,6 +191,20 @@ class DiskFiles final : public Files {
       place.folder.emplace(fd);
     }
     return place;
+  }
+
+  // Renames what stands in the way of a folder of the game's, within the folder above it.
+  static void MoveAside(int above, const std::string& part, const fs::path& path) {
+    for (int i = 0; i < kAsideNames; ++i) {
+      const std::string aside = part + (i == 0 ? ".aside" : fmt::format(".aside{}", i));
+      struct stat status {};
+      if (::fstatat(above, aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) continue;
+      if (errno != ENOENT) Fail("look for", path.parent_path() / aside, errno);
+      if (::renameat(above, part.c_str(), above, aside.c_str()) != 0) Fail("move aside", path, errno);
+      log::Error("{} is not a folder that the game made, so it was moved aside to {}", path.string(), aside);
+      return;
+    }
+    Refuse("move aside", path, fmt::format("{} obstacles of that name are aside already", kAsideNames));
   }
 
   // The data folder, made if need be, with the folder above each one made synced. One that cannot be synced is

@@ -495,6 +495,14 @@ TEST_F(DataSaverCommitTest, AJournalThatNamesAFileOutsideTheDataFolderIsDropped)
     EXPECT_FALSE(std::filesystem::exists(outside));
     std::filesystem::remove(outside);
   }
+
+  // Nor does a link planted in the folder lead a name of it outside: the journal's file is written inside.
+  std::filesystem::create_directory_symlink(outside.parent_path(), std::filesystem::path(data_.Path()) / "sub");
+  files_->Write("records.journal", WholeJournal({{"sub/quillfen-outside.dat", level8}, {kMain, level8}}));
+  EXPECT_EQ(Start().first, 8);
+  EXPECT_FALSE(std::filesystem::exists(outside));
+  EXPECT_EQ(files_->Read("sub/quillfen-outside.dat"), level8);
+  EXPECT_FALSE(files_->Exists("records.journal"));
 }
 
 // While the disk is busy, each frame saves the level again: the next commit has only the last level.

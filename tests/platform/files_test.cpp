@@ -96,12 +96,15 @@ TEST_F(FilesTest, AnObstacleWhereAFileGoesIsMovedAsideAndNoLinkIsFollowed) {
     EXPECT_THAT(log::Errors(), Contains(HasSubstr("is not a file that the game wrote, so it was moved aside")));
   }
 
-  // A link on the way to a name leads nowhere: neither a write nor a read goes through it.
+  // Nor is a link on the way to a name: it is nothing to read, and a write moves it aside for a folder of its own.
   log::Clear();
   fs::create_symlink(outside, folder / "sub");
-  EXPECT_THROW(files->WriteAtomically("sub/victim", "ours"), FileError);
-  EXPECT_THROW(files->Write("sub/victim", "ours"), FileError);
+  EXPECT_EQ(files->Find("sub/victim"), Entry::None);
   EXPECT_THROW(files->Read("sub/victim"), FileError);
+  files->WriteAtomically("sub/victim", "ours");
+  EXPECT_EQ(files->Read("sub/victim"), "ours");
+  EXPECT_TRUE(fs::is_symlink(folder / "sub.aside"));
+  EXPECT_THAT(log::Errors(), Contains(HasSubstr("sub is not a folder that the game made, so it was moved aside")));
   EXPECT_EQ(Content(outside / "victim"), "theirs");
   for (const char* name : {"../outside/victim", "/etc/hostname", "a/../../outside/victim"}) {
     SCOPED_TRACE(name);
