@@ -230,6 +230,32 @@ TEST_F(UiKit, AToastLeavesWhenAPopupOpensAfterItButNotWhenItComesOverOne) {
   EXPECT_FALSE(toast.IsHide());
 }
 
+// A refusal given on a popup stands inside its panel, over its title, and covers none of its contents.
+TEST_F(UiKit, AToastOnAPopupKeepsToItsPanelAndOffItsContents) {
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 1280}}) {
+    Scene::Current().SetScreen(window);
+    BasePopup& popup = *Ui().ShowPopup<MessagePopup>(MessagePopupData{"Title", "A text that the player reads"});
+    RunFor(1);
+    ShowToast("Not enough coins");
+    RunFor(1);
+    const Node& notify = Ui().GetExistNotify<MessageNotify>()->GetNode();
+    const auto lines = notify.GetAllInChildren<UIMessage>();
+    ASSERT_FALSE(lines.empty());
+    const Rect toast = lines.back()->Child("Panel")->WorldRect();
+    const Rect panel = popup.GetNode().Find("Panel")->WorldRect();
+    EXPECT_GE(toast.min.x, panel.min.x) << window.y;
+    EXPECT_LE(toast.max.x, panel.max.x) << window.y;
+    for (const auto& text : popup.GetNode().GetAllInChildren<Text>()) {
+      if (text->GetText() == "A text that the player reads") {
+        EXPECT_FALSE(toast.Overlaps(text->GetNode().WorldRect())) << window.y;
+      }
+    }
+    EXPECT_FALSE(toast.Overlaps(popup.GetNode().Find("Close")->WorldRect())) << window.y;
+    popup.Hide();
+    RunFor(3);
+  }
+}
+
 TEST_F(UiKit, AChestFliesItsCellsThenOffersItsClaimEvenWithoutItsRecord) {
   int claims = 0;
   const auto claimTakesTouch = [](const BasePopup& popup) {

@@ -1,5 +1,7 @@
 #include "ui/messages/message_notify.h"
 
+#include <algorithm>
+
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "ui/ui_manager.h"
@@ -13,19 +15,42 @@ QF_COMPONENT(MessageNotify);
 void UIMessage::Configure(const Attributes& attributes) {
   panel_ = Child("Panel");
   initialPosition_ = panel_->AnchoredPosition();
+  initialWidth_ = panel_->Size().x;
+  textMargin_ = initialWidth_ - Child("Message")->Size().x;
   attributes.Read("rise", rise_);
   attributes.Read("duration", duration_);
   attributes.Read("restTime", restTime_);
 }
 
-void UIMessage::Show(std::string_view text, Action onDone) {
+// Kept free at each side of a panel: its frame, and its close button at the corner.
+constexpr float kPanelSide = 150;
+
+void UIMessage::FitInto(const Node* panel) {
+  panel_->SetAnchoredPosition(initialPosition_);
+  float width = initialWidth_;
+  if (panel) {
+    const float scale = GetNode().WorldScale().x;
+    const Rect inside = panel->WorldRect();
+    width = std::min(initialWidth_, (inside.Size().x - 2 * kPanelSide * panel->WorldScale().x) / scale);
+    const Node* title = panel->Find("Ribbon");
+    const Vec2 rest{inside.Center().x, title ? title->WorldRect().Center().y : inside.max.y};
+    const Vec2 now = GetNode().ToLocal(panel_->Position());
+    const Vec2 there = GetNode().ToLocal(rest);
+    panel_->SetAnchoredPosition(initialPosition_ + there - now - Vec2{0, rise_});
+  }
+  panel_->SetWidth(width);
+  Child("Message")->SetWidth(width - textMargin_);
+}
+
+void UIMessage::Show(std::string_view text, Action onDone, const Node* panel) {
   Child<Text>("Message")->SetText(text);
   CanvasGroup& group = GetNode().GetOrAdd<CanvasGroup>();
   group.SetAlpha(0);
-  panel_->SetAnchoredPosition(initialPosition_);
+  FitInto(panel);
+  const float start = panel_->AnchoredPosition().y;
   tween::Sequence(this)
       .Append(tween::Fade(group, 1, duration_).Ease(Ease::OutCubic))
-      .Join(tween::AnchoredMoveY(panel_, initialPosition_.y + rise_, duration_).Ease(Ease::OutBack))
+      .Join(tween::AnchoredMoveY(panel_, start + rise_, duration_).Ease(Ease::OutBack))
       .AppendInterval(restTime_)
       .Append(tween::Fade(group, 0, duration_ / 2))
       .Unscaled()
@@ -46,7 +71,11 @@ void MessageNotify::OnShow(const std::any& data) {
     log::Error("A toast was given something other than a text");
   } else if (UIMessage* line = messagePool_->Get()) {
     line->GetNode().SetAsLastSibling();
-    line->Show(*text, [this, line] { messagePool_->Release(*line); });
+    // A toast that answers a tap in a popup stays on its panel.
+    const BasePopup* popup = BaseUIManager::Instance()->CurPopup();
+    const Node* panel = popup && popup->IsOpen() ? popup->GetNode().Find("Panel") : nullptr;
+    line->Show(
+        *text, [this, line] { messagePool_->Release(*line); }, panel);
   }
 }
 

@@ -7,17 +7,22 @@
 
 namespace qf::ui {
 
-// One toast line: it rises while it fades in, rests, and fades out.
+// One toast line: it rises while it fades in, rests, and fades out. Given a popup's panel, it keeps inside the panel's
+// frame and comes to rest over the panel's title, where it hides nothing that the player has yet to read.
 class UIMessage : public Component {
  public:
-  void Show(std::string_view text, Action onDone);
+  void Show(std::string_view text, Action onDone, const Node* panel = nullptr);
 
  protected:
   void Configure(const Attributes& attributes) override;
 
  private:
+  void FitInto(const Node* panel);
+
   Handle<Node> panel_;
   Vec2 initialPosition_;
+  float initialWidth_ = 0;
+  float textMargin_ = 0;
   float rise_ = 140;
   float duration_ = 0.4f;
   float restTime_ = 1.3f;
