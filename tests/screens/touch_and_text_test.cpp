@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 
 #include "daily/login/daily_reward_view.h"
@@ -110,7 +111,7 @@ TEST_F(TouchAndText, SmallPrintIsReadable) {
 // Every feature button's name, count or time, the hidden buttons' too (the longest names are those of seasonal events),
 // on the home page of a short and a tall window with the banner, where the columns have the least room.
 TEST_F(TouchAndText, TheHomePagesFeatureLabelsAreReadableAndKeepClearOfPlay) {
-  for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}}) {
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 1280}}) {
     Scene::Current().SetScreen(window);
     RunFor(1);
     const Node* home = Scene::Canvas().Find("HomeScrollScreen");
@@ -129,6 +130,16 @@ TEST_F(TouchAndText, TheHomePagesFeatureLabelsAreReadableAndKeepClearOfPlay) {
           const Rect rect = strip->WorldRect();
           EXPECT_FALSE(rect.Overlaps(play)) << where;
           EXPECT_TRUE(rect.min.x >= canvas.min.x && rect.max.x <= canvas.max.x) << where;
+          // Nor does a shown button's strip reach the button below, or that button's badge.
+          if (!button->IsActiveSelf()) continue;
+          const auto& column = home->Find(side)->Children();
+          const auto below = std::find_if(std::next(std::ranges::find(column, button)), column.end(),
+                                          [](const auto& other) { return other->IsActiveSelf(); });
+          if (below == column.end()) continue;
+          EXPECT_FALSE(rect.Overlaps((*below)->WorldRect())) << where;
+          if (const Node* badge = (*below)->Find("Notice"); badge && badge->IsActiveSelf()) {
+            EXPECT_FALSE(rect.Overlaps(badge->WorldRect())) << where << ": the badge below";
+          }
         }
       }
     }
