@@ -195,6 +195,6 @@ Home page                                                    $(line 1 "$board" |
 Densest board (level 45, step 2: 23 plates, 33 holes)        $(line 3 "$board" | field p50_ms)    $(line 3 "$board" | field p99_ms)    $(line 3 "$board" | field max_ms)    $(line 3 "$board" | field batches), $(line 3 "$board" | field draw_calls)              $(line 3 "$board" | field changed)/$(line 3 "$board" | field frames)
 Worst frame, ms: update and list / with drawing handed to GL / wall time to the finished picture
 Building level 45, both steps                                $(line 2 "$board" | field max_ms) / $(line 2 "$board" | field worst_drawn_ms) / $(line 2 "$board" | field worst_drawn_wall_ms)
-Opening every page in turn                                   $(line 2 "$pages" | field max_ms) / $(line 2 "$pages" | field worst_drawn_ms) / $(line 2 "$pages" | field worst_drawn_wall_ms)
+Opening every page in turn                                   $(line 2 "$pages" | field max_ms) / $(line 2 "$pages" | field worst_drawn_ms) / $(line 2 "$pages" | field worst_drawn_wall_ms), opening $(line 2 "$pages" | grep -o '"worst_drawn_at":"[^"]*"' | cut -d'"' -f4)
 Memory at home, after every page, on the densest board (MiB) $(line 1 "$pages" | field rss_mib), $(line 3 "$pages" | field rss_mib), $(line 4 "$board" | field rss_mib)
 EOF

@@ -109,8 +109,11 @@ void Driver::RunFrameAfter(const std::function<void()>& work) {
   if (!graphics_) graphics_ = std::make_unique<Graphics>();
   graphics_->screen.Bind(options_.size);
   graphics_->renderer.Present(*measuredList_, *lastMeasuredList_, options_.size, false);
-  costs_.worstDrawnMilliseconds =
-      std::max(costs_.worstDrawnMilliseconds, milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+  const double drawn = milliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
+  if (drawn > costs_.worstDrawnMilliseconds) {
+    costs_.worstDrawnMilliseconds = drawn;
+    costs_.worstDrawnAt = opened_;
+  }
   glFinish();
   costs_.worstDrawnWallMilliseconds =
       std::max(costs_.worstDrawnWallMilliseconds, milliseconds(CLOCK_MONOTONIC) - wallStart);

@@ -64,9 +64,13 @@ class Driver {
     /// in wall time, which with software GL includes painting every pixel on other cores.
     double worstDrawnMilliseconds = 0;
     double worstDrawnWallMilliseconds = 0;
+    /// What the script had last opened at the worst of them, in thread time.
+    std::string worstDrawnAt;
   };
   /// What was kept since the last call.
   FrameCosts TakeFrameCosts() { return std::exchange(costs_, {}); }
+  /// Names what the script opens, for the measured frames that follow.
+  void NoteOpened(std::string name) { opened_ = std::move(name); }
   void RunFor(double seconds);
   /// Runs frames until the condition holds. `what` completes "gave up waiting for".
   void RunUntil(const std::function<bool()>& condition, std::string_view what, double seconds = kPatience);
@@ -99,6 +103,7 @@ class Driver {
   std::unique_ptr<DrawList> measuredList_;
   std::unique_ptr<DrawList> lastMeasuredList_;
   FrameCosts costs_;
+  std::string opened_;
   int measuringProcess_ = 0;
 };
 

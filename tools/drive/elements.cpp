@@ -116,6 +116,7 @@ const Command kOpen("open", [](Driver& driver, Arguments& arguments) {
   const std::string kind = arguments.Word();
   const std::string name = arguments.Word();
   const std::any data = arguments.IsEmpty() ? std::any() : std::any(arguments.Word());
+  driver.NoteOpened(name);
   if (kind == "page") return driver.RunFrameAfter([&] { manager.ShowScrollScreen(name, data, true, {}); });
   if (kind != "popup" && kind != "screen" && kind != "notify") throw Failure("expected page, screen, popup or notify");
   const ui::UIType type = kind == "popup"    ? ui::UIType::Popup

@@ -22,9 +22,9 @@ const Command kPrintFrames("print frames", [](Driver& driver, Arguments&) {
   Driver::Print(
       fmt::format(R"({{"frames":{},"p50_ms":{:.3f},"p99_ms":{:.3f},"max_ms":{:.3f},"batches":{},"draw_calls":{},)"
                   R"("changed":{},)"
-                  R"("worst_drawn_ms":{:.1f},"worst_drawn_wall_ms":{:.1f}}})",
+                  R"("worst_drawn_ms":{:.1f},"worst_drawn_wall_ms":{:.1f},"worst_drawn_at":"{}"}})",
                   ms.size(), at(50), at(99), ms.back(), costs.batches, costs.drawCalls, costs.changed,
-                  costs.worstDrawnMilliseconds, costs.worstDrawnWallMilliseconds));
+                  costs.worstDrawnMilliseconds, costs.worstDrawnWallMilliseconds, costs.worstDrawnAt));
 });
 
 const Command kPrintMemory("print memory", [](Driver&, Arguments&) {
