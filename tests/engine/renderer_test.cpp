@@ -403,6 +403,36 @@ TEST_F(RendererTest, SaysWhichPixelsItPainted) {
   EXPECT_LT(painted[0].Size().x * painted[0].Size().y, size.x * size.y / 10);
 }
 
+// Each piece of a changed area takes the draws of every batch that reaches it, and software GL takes a while over each
+// draw: where the pieces would take many more draws than a whole painting, the picture is painted whole.
+TEST_F(RendererTest, ChangesUnderManyLayersArePaintedWholeWhereThePiecesWouldTakeManyMoreDraws) {
+  Make(R"(<Camera background="#202020"/>)", Scene::World());
+  Node& layers = Make("<Node/>");
+  for (int layer = 0; layer < 8; ++layer) {
+    Make(fmt::format(R"(<Image sprite="probe/{}" size="1080 1920" alpha="0.1"/>)", layer % 2 ? "other" : "quarters"),
+         layers);
+  }
+  std::vector<Node*> spots;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      spots.push_back(
+          &Make(fmt::format(R"(<Image color="#ffffff" at="{} {}" size="40"/>)", column * 400 - 400, row * 500 - 750)));
+    }
+  }
+  const Vec2 size{540, 960};
+  PresentingWindow window(size);
+  const auto paintedAfterSpotsMove = [&] {
+    for (Node* spot : spots) spot->SetPosition(spot->Position() + Vec2{10, 0});
+    EXPECT_TRUE(window.Present());
+    return window.GetRenderer().PaintedPixels().size();
+  };
+  ASSERT_TRUE(window.Present());
+  EXPECT_EQ(paintedAfterSpotsMove(), 1u) << "twelve pieces of eight layers each, against eight draws in all";
+  for (std::size_t layer = 1; layer < 8; ++layer) layers.Children()[layer]->SetActive(false);
+  ASSERT_TRUE(window.Present());
+  EXPECT_EQ(paintedAfterSpotsMove(), spots.size()) << "over one layer";
+}
+
 // A window that keeps its picture is painted in place. Once it is another size, or after a swap has left its picture
 // undefined, all of it is painted again and shown.
 TEST_F(RendererTest, AWindowPaintedInPlaceIsPaintedWholeAtANewSizeOrAfterASwap) {

@@ -108,7 +108,9 @@ void Driver::RunFrameAfter(const std::function<void()>& work) {
   if (getpid() != measuringProcess_) return;
   if (!graphics_) graphics_ = std::make_unique<Graphics>();
   graphics_->screen.Bind(options_.size);
-  graphics_->renderer.Present(*measuredList_, *lastMeasuredList_, options_.size, false);
+  // The picture off screen keeps what it shows, as a window that can show parts of its picture does: it is painted in
+  // place.
+  graphics_->renderer.Present(*measuredList_, *lastMeasuredList_, options_.size, false, true);
   const double drawn = milliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
   if (drawn > costs_.worstDrawnMilliseconds) {
     costs_.worstDrawnMilliseconds = drawn;

@@ -107,17 +107,29 @@ void BatchDrawer::IndexQuads(std::size_t quads) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
 }
 
-void BatchDrawer::DrawQuads(const DrawList& list, int firstQuad, int endQuad, const Rect& area) {
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+void BatchDrawer::FindDraws(const DrawList& list, int firstQuad, int endQuad, const Rect& area,
+                            std::vector<QuadDraw>& draws) {
+  thread_local std::vector<DrawList::Run> runs;
   for (const DrawList::Batch& batch : list.Batches()) {
     const int first = std::max(batch.firstQuad, firstQuad);
     const int end = std::min(batch.firstQuad + batch.quadCount, endQuad);
     if (first >= end) continue;
-    runs_.clear();
-    list.FindRuns(batch, first, end, area, runs_);
-    for (const auto& [slot, runFirst, count] : runs_) DrawRun(list, batch, slot, runFirst, count);
+    runs.clear();
+    list.FindRuns(batch, first, end, area, runs);
+    for (const DrawList::Run& run : runs) draws.push_back({&batch, run});
   }
+}
+
+void BatchDrawer::Draw(const DrawList& list, std::span<const QuadDraw> draws) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const auto& [batch, run] : draws) DrawRun(list, *batch, run.slot, run.firstQuad, run.quadCount);
+}
+
+void BatchDrawer::DrawQuads(const DrawList& list, int firstQuad, int endQuad, const Rect& area) {
+  draws_.clear();
+  FindDraws(list, firstQuad, endQuad, area, draws_);
+  Draw(list, draws_);
 }
 
 void BatchDrawer::DrawRun(const DrawList& list, const DrawList::Batch& batch, std::uint8_t slot, int firstQuad,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -25,9 +26,19 @@ class BatchDrawer {
 
   /// Puts the list's corners on the card for the draws that follow.
   void Upload(const DrawList& list);
-  /// Blends over what is there the uploaded list's quads from `firstQuad` to `endQuad` that reach the area, batch by
+  /// Of a list, what one draw call paints: quads of one batch that sample one page.
+  struct QuadDraw {
+    const DrawList::Batch* batch;
+    DrawList::Run run;
+  };
+  /// Adds to `draws` those that paint the list's quads from `firstQuad` to `endQuad` that reach the area, batch by
   /// batch, each in runs that sample one page (`DrawList::FindRuns`): the shader has no variant of more samplers, for
   /// each variant that software GL compiles holds a megabyte or more.
+  static void FindDraws(const DrawList& list, int firstQuad, int endQuad, const Rect& area,
+                        std::vector<QuadDraw>& draws);
+  /// Blends the draws of the uploaded list over what is there.
+  void Draw(const DrawList& list, std::span<const QuadDraw> draws);
+  /// Finds the draws of those quads and draws them.
   void DrawQuads(const DrawList& list, int firstQuad, int endQuad, const Rect& area);
   /// Into the bound frame buffer, to the same places as they are in `picture`, a texture of the window's size, the
   /// pixels given from the lower left: by drawing, for software GL copies by mapping both pictures, which waits for
@@ -50,7 +61,7 @@ class BatchDrawer {
   unsigned finestLevelSampler_ = 0;
   std::size_t indexedQuads_ = 0;
   unsigned copyArray_ = 0, copyBuffer_ = 0;
-  std::vector<DrawList::Run> runs_;
+  std::vector<QuadDraw> draws_;
 };
 
 }  // namespace qf::inline engine

@@ -15,6 +15,10 @@ namespace {
 
 // Beyond this a frame is drawn even if it must wait for its pages: a picture late by a few frames is better than none.
 constexpr std::chrono::milliseconds kLongestWaitForPages{500};
+// Changed areas are painted in pieces while these take at most twice the draws of painting all at once, or at most as
+// many draws as take software GL a couple of milliseconds.
+constexpr std::size_t kMostDrawsOverWhole = 2;
+constexpr std::size_t kDrawsAlwaysAllowed = 64;
 
 // The C library keeps what is freed for later, in the heap of each thread that freed it. A page's pixels pass through a
 // worker's heap and the driver's, and most of what a dropped page or the compiler held would stay in the process
@@ -97,17 +101,37 @@ bool Renderer::BindPicture(Vec2 windowSize, bool windowKeepsPicture) {
 }
 
 void Renderer::Paint(const DrawList& list, Vec2 windowSize, bool isPartial) {
-  if (!isPartial && watch_.Parts().empty()) {
-    Draw(list, windowSize);
-    paintedPixels_.push_back({{}, windowSize});
-    return;
+  if (isPartial || !watch_.Parts().empty()) {
+    // With a backdrop, a change that covers most of the screen paints it all from there.
+    if (!isPartial) changedAreas_.assign(1, Screen(list));
+    if (changedAreas_.empty()) return;
+    if (FindPieces(list, windowSize)) return PaintPieces(list, windowSize);
   }
-  // With a backdrop, a change that covers most of the screen paints it all from there.
-  if (!isPartial) changedAreas_.assign(1, Screen(list));
-  if (!changedAreas_.empty()) PaintAreas(list, windowSize);
+  Draw(list, windowSize);
+  paintedPixels_.push_back({{}, windowSize});
 }
 
-void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
+// Each draw call costs software GL a while on the frame's own thread, however few pixels it paints, and each piece
+// takes its own draws: where the pieces take many more than painting all at once, all is painted.
+bool Renderer::FindPieces(const DrawList& list, Vec2 windowSize) {
+  const Rect view = Letterbox(list.CanvasSize(), windowSize);
+  for (Rect& area : changedAreas_) area = Snapped(area, list.CanvasSize(), view);
+  watch_.CutIntoPieces(changedAreas_, pieces_);
+  const auto quadCount = static_cast<int>(list.Vertices().size() / 4);
+  draws_.clear();
+  piecesDrawsEnd_.clear();
+  std::size_t copies = 0;
+  for (const auto& [area, backdropQuads] : pieces_) {
+    BatchDrawer::FindDraws(list, static_cast<int>(backdropQuads), quadCount, area, draws_);
+    piecesDrawsEnd_.push_back(draws_.size());
+    copies += backdropQuads > 0;
+  }
+  wholeDraws_.clear();
+  BatchDrawer::FindDraws(list, 0, quadCount, Screen(list), wholeDraws_);
+  return copies + draws_.size() <= std::max(kMostDrawsOverWhole * wholeDraws_.size(), kDrawsAlwaysAllowed);
+}
+
+void Renderer::PaintPieces(const DrawList& list, Vec2 windowSize) {
   // Canvas units about the middle, y up, to the window's pixels.
   const Rect view = Letterbox(list.CanvasSize(), windowSize);
   glViewport(view.min.x, view.min.y, view.Size().x, view.Size().y);
@@ -115,11 +139,11 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
   glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
   ExpectPages(list);
   drawer_.Upload(list);
-  for (Rect& area : changedAreas_) area = Snapped(area, list.CanvasSize(), view);
-  watch_.CutIntoPieces(changedAreas_, pieces_);
   glEnable(GL_SCISSOR_TEST);
-  const auto quadCount = static_cast<int>(list.Vertices().size() / 4);
-  for (const auto& [area, backdropQuads] : pieces_) {
+  const std::span<const BatchDrawer::QuadDraw> draws = draws_;
+  std::size_t firstDraw = 0;
+  for (std::size_t piece = 0; piece < pieces_.size(); ++piece) {
+    const auto& [area, backdropQuads] = pieces_[piece];
     const bool fromBackdrop = backdropQuads > 0;
     const Rect pixels = PixelsOf(area, list.CanvasSize(), view);
     paintedPixels_.push_back(pixels);
@@ -130,7 +154,8 @@ void Renderer::PaintAreas(const DrawList& list, Vec2 windowSize) {
     }
     glScissor(pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y);
     if (!fromBackdrop) glClear(GL_COLOR_BUFFER_BIT);
-    drawer_.DrawQuads(list, static_cast<int>(backdropQuads), quadCount, area);
+    drawer_.Draw(list, draws.subspan(firstDraw, piecesDrawsEnd_[piece] - firstDraw));
+    firstDraw = piecesDrawsEnd_[piece];
   }
   glDisable(GL_SCISSOR_TEST);
   EndFrame();

@@ -60,8 +60,11 @@ class Renderer {
   bool BindPicture(Vec2 windowSize, bool windowKeepsPicture);
   /// Paints the list whole, or only its changed areas, each from the backdrop where there is one.
   void Paint(const DrawList& list, Vec2 windowSize, bool isPartial);
-  /// Paints `changedAreas_` into the bound frame buffer.
-  void PaintAreas(const DrawList& list, Vec2 windowSize);
+  /// Cuts `changedAreas_` into pieces, each painted from the backdrop or from nothing, and finds their draws. False
+  /// when they would take so many more draws than painting all that all is painted.
+  bool FindPieces(const DrawList& list, Vec2 windowSize);
+  /// Paints the pieces into the bound frame buffer.
+  void PaintPieces(const DrawList& list, Vec2 windowSize);
   void PaintBackdrop(const DrawList& list, Vec2 windowSize, unsigned target, bool inPlace);
   /// Lets go of pages, and of the shader compiler, that have gone unused for a while.
   void EndFrame();
@@ -76,6 +79,8 @@ class Renderer {
   QuadChanges changes_;
   std::vector<Rect> changedAreas_;
   std::vector<AreaPiece> pieces_;
+  std::vector<BatchDrawer::QuadDraw> draws_, wholeDraws_;
+  std::vector<std::size_t> piecesDrawsEnd_;  // Where each piece's draws end in `draws_`.
   std::vector<Rect> paintedPixels_;
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
