@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "drawing_fixture.h"
@@ -532,6 +533,61 @@ TEST_F(LargePagesTest, AFrameCopiesAboutOneLargePageToTheCard) {
   cache.BeginFrame();
   EXPECT_TRUE(cache.Expect(PageOf("large/second"), true));
   EXPECT_EQ(cache.PageCount(), 2u);
+}
+
+// A page of more texels than a frame's share goes to the card in bands of rows over a few frames, and can be drawn once
+// all of it is there; a frame that cannot be drawn without it copies the rest at once.
+TEST_F(LargePagesTest, APageOfMoreTexelsThanAFramesShareIsCopiedOverAFewFrames) {
+  // With its levels, 2.8 million texels: blue above row 700, green from there.
+  constexpr Pixel kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+  Bitmap huge{2048, 1024};
+  for (int row = 0; row < huge.height; ++row) huge.pixels.insert(huge.pixels.end(), 2048, row < 700 ? kBlue : kGreen);
+  WritePageFile(huge, folder_ + "/atlases/huge-0.page");
+  std::ofstream(folder_ + "/atlases/huge.xml") << R"(<Atlas><Page file="huge-0.page">
+    <Sprite name="huge/all" x="0" y="0" w="2048" h="1024" width="1080" height="540"/></Page></Atlas>)";
+  const OffscreenContext context;
+  for (const bool drawnAtOnce : {false, true}) {
+    TextureCache cache;
+    cache.BeginFrame();
+    EXPECT_FALSE(cache.Expect(PageOf("huge/all"))) << "it is read on a worker";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    cache.BeginFrame();
+    EXPECT_FALSE(cache.Expect(PageOf("huge/all"))) << "a million texels copied";
+    if (drawnAtOnce) {
+      // Bound before all of it is there.
+      EXPECT_EQ(cache.Bind(PageOf("huge/all"), 0), (Vec2{2048, 1024}));
+      EXPECT_EQ(cache.PageCount(), 1u);
+      continue;
+    }
+    cache.BeginFrame();
+    EXPECT_FALSE(cache.Expect(PageOf("huge/all"))) << "two million";
+    EXPECT_EQ(cache.PageCount(), 0u);
+    cache.BeginFrame();
+    EXPECT_TRUE(cache.Expect(PageOf("huge/all"))) << "all";
+    EXPECT_EQ(cache.PageCount(), 1u);
+
+    // Each band in its place, on every level.
+    cache.Bind(PageOf("huge/all"), 0);
+    GLint texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    GLuint frame = 0;
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    for (const auto& [level, row, color] : {std::tuple{0, 0, kBlue},
+                                            {0, 487, kBlue},
+                                            {0, 699, kBlue},
+                                            {0, 700, kGreen},
+                                            {0, 976, kGreen},
+                                            {0, 1023, kGreen},
+                                            {1, 349, kBlue},
+                                            {1, 350, kGreen}}) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+      Pixel seen{};
+      glReadPixels(1000 >> level, row, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, seen.data());
+      EXPECT_EQ(seen, color) << "level " << level << ", row " << row;
+    }
+    glDeleteFramebuffers(1, &frame);
+  }
 }
 
 // Counted in the game's real time, which a driver moves faster than the clock.

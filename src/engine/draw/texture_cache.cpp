@@ -20,8 +20,8 @@ namespace {
 // real time, which is the clock's in the window, and which a driver that plays faster than the clock moves as the game
 // would see it.
 constexpr double kKeepUnusedSeconds = 5;
-// Once a frame has copied this many, it starts no other copy: about 8 ms of the main thread's time with software GL,
-// or one large page in a window half the canvas's width.
+// A frame copies this many to the card at most, but for the pages that it cannot be drawn without: about 8 ms of the
+// main thread's time with software GL, or one large page in a window half the canvas's width.
 constexpr std::size_t kCopiedTexelsPerFrame = 1'000'000;
 
 void SetFiltering(GLint minifying) {
@@ -52,19 +52,9 @@ std::optional<PagePicture> TextureCache::Read(const std::string& file, int leftO
   }
 }
 
-Vec2 TextureCache::Upload(const PagePicture& picture) {
-  for (std::size_t level = 0; level < picture.levels.size(); ++level) {
-    const Bitmap& bitmap = picture.levels[level];
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(picture.levels.size()) - 1);
-  SetFiltering(GL_LINEAR_MIPMAP_NEAREST);
-  return picture.size;
-}
-
 TextureCache::~TextureCache() {
   for (const auto& [page, texture] : textures_) glDeleteTextures(1, &texture.name);
+  for (const auto& [page, pending] : pending_) glDeleteTextures(1, &pending.name);
 }
 
 Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
@@ -90,24 +80,59 @@ Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
   auto entry = textures_.find(&page);
   if (entry == textures_.end()) {
     // Drawn before it was expected, or before it was read: the frame waits for it.
-    const auto pending = pending_.find(&page);
-    entry = Adopt(page, pending != pending_.end() ? pending->second.picture.get() : Prepare(page.file, leftOutLevels_));
+    auto pending = pending_.find(&page);
+    if (pending == pending_.end()) {
+      pending = pending_.emplace(&page, Pending{}).first;
+      pending->second.picture = Prepare(page.file, leftOutLevels_);
+    }
+    entry = *Copy(pending, true);
   }
   glBindTexture(GL_TEXTURE_2D, entry->second.name);
   entry->second.usedThisFrame = true;
   return entry->second.size;
 }
 
-TextureCache::Textures::iterator TextureCache::Adopt(const TexturePage& page, const PagePicture& picture) {
-  const auto entry = textures_.try_emplace(&page).first;
-  Texture& texture = entry->second;
-  glGenTextures(1, &texture.name);
-  glBindTexture(GL_TEXTURE_2D, texture.name);
-  texture.size = Upload(picture);
-  texture.usedThisFrame = true;
-  pending_.erase(&page);
-  for (const Bitmap& level : picture.levels) copiedThisFrame_ += level.pixels.size();
+std::optional<TextureCache::Textures::iterator> TextureCache::Copy(Pendings::iterator pending, bool whole) {
+  Pending& copy = pending->second;
+  if (!copy.picture) copy.picture = copy.reading.get();
+  const std::vector<Bitmap>& levels = copy.picture->levels;
+  if (copy.name == 0) {
+    glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width, levels[level].height, 0,
+                   GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+    SetFiltering(GL_LINEAR_MIPMAP_NEAREST);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+  }
+  for (; copy.level < levels.size(); ++copy.level, copy.row = 0) {
+    const Bitmap& bitmap = levels[copy.level];
+    while (copy.row < bitmap.height) {
+      const auto width = static_cast<std::size_t>(bitmap.width);
+      const std::size_t share = copiedThisFrame_ < kCopiedTexelsPerFrame ? kCopiedTexelsPerFrame - copiedThisFrame_ : 0;
+      if (!whole && share == 0) return std::nullopt;
+      const int rows =
+          whole ? bitmap.height - copy.row : std::clamp(static_cast<int>(share / width), 1, bitmap.height - copy.row);
+      glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(copy.level), 0, copy.row, bitmap.width, rows, GL_RGBA,
+                      GL_UNSIGNED_BYTE, bitmap.pixels.data() + copy.row * width);
+      copiedThisFrame_ += rows * width;
+      copy.row += rows;
+    }
+  }
+  const auto entry = textures_.try_emplace(pending->first).first;
+  entry->second.name = std::exchange(copy.name, 0);
+  entry->second.size = copy.picture->size;
+  entry->second.usedThisFrame = true;
+  pending_.erase(pending);
   return entry;
+}
+
+TextureCache::Pendings::iterator TextureCache::Drop(Pendings::iterator pending) {
+  if (pending->second.name != 0) glDeleteTextures(1, &pending->second.name);
+  return pending_.erase(pending);
 }
 
 bool TextureCache::Expect(const TexturePage& page, bool wait) {
@@ -120,16 +145,17 @@ bool TextureCache::Expect(const TexturePage& page, bool wait) {
   auto pending = pending_.find(&page);
   if (pending == pending_.end()) {
     pending =
-        pending_.emplace(&page, Pending{std::async(std::launch::async, &Prepare, page.file, leftOutLevels_)}).first;
+        pending_.emplace(&page, Pending{.reading = std::async(std::launch::async, &Prepare, page.file, leftOutLevels_)})
+            .first;
   }
   pending->second.lastExpected = Time::RealNow();
-  if (wait) pending->second.picture.wait();
-  const bool isRead = pending->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  // A page that has been read goes onto the card at once, unless this frame has copied its share already: copying a
-  // page takes the main thread some milliseconds, so those of a new screen are spread over a few frames.
-  if (!isRead || (!wait && copiedThisFrame_ >= kCopiedTexelsPerFrame)) return false;
-  Adopt(page, pending->second.picture.get());
-  return true;
+  Pending& waiting = pending->second;
+  if (wait && !waiting.picture) waiting.reading.wait();
+  const bool isRead = waiting.picture || waiting.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  // A page that has been read goes onto the card while the frame's share of copying lasts: copying takes the main
+  // thread some milliseconds a million texels, so those of a new screen, and a large page, are spread over a few
+  // frames.
+  return isRead && Copy(pending, wait).has_value();
 }
 
 void TextureCache::SetScale(float texelsPerPixel) {
@@ -138,7 +164,7 @@ void TextureCache::SetScale(float texelsPerPixel) {
   while (levels < kSmallestMipLevel && texelsPerPixel >= 2 * (1 << levels)) ++levels;
   if (levels == leftOutLevels_) return;
   leftOutLevels_ = levels;
-  pending_.clear();
+  for (auto pending = pending_.begin(); pending != pending_.end();) pending = Drop(pending);
   // The pictures come back at the new detail as they are drawn; the glyphs stay, being drawn at every size.
   for (auto entry = textures_.begin(); entry != textures_.end();) {
     if (entry->first == &kFontSheet) {
@@ -168,9 +194,12 @@ void TextureCache::UploadNewGlyphs() {
 bool TextureCache::EndFrame() {
   const double now = Time::RealNow();
   // A page read for a frame that was never drawn.
-  bool dropped = std::erase_if(pending_, [&](const auto& entry) {
-                   return now - entry.second.lastExpected > kKeepUnusedSeconds;
-                 }) > 0;
+  bool dropped = false;
+  for (auto pending = pending_.begin(); pending != pending_.end();) {
+    const bool isUnused = now - pending->second.lastExpected > kKeepUnusedSeconds;
+    pending = isUnused ? Drop(pending) : std::next(pending);
+    dropped = dropped || isUnused;
+  }
   for (auto entry = textures_.begin(); entry != textures_.end();) {
     Texture& texture = entry->second;
     if (texture.usedThisFrame || entry->first == &kFontSheet) texture.lastUsed = now;

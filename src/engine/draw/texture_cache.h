@@ -56,21 +56,29 @@ class TextureCache {
   };
 
   static PagePicture Prepare(const std::string& file, int leftOutLevels);
-  /// Into the bound texture; returns the page's own size, whatever detail was left out.
-  static Vec2 Upload(const PagePicture& picture);
   void UploadNewGlyphs();
 
   using Textures = std::unordered_map<const TexturePage*, Texture>;
+  struct Pending {
+    std::future<PagePicture> reading;
+    std::optional<PagePicture> picture;  // Once read.
+    double lastExpected = 0;
+    // While it is being copied to the card: the texture, and the level and row where the copy goes on.
+    unsigned name = 0;
+    std::size_t level = 0;
+    int row = 0;
+  };
+  using Pendings = std::unordered_map<const TexturePage*, Pending>;
 
-  /// Puts a page that has been read on the card.
-  Textures::iterator Adopt(const TexturePage& page, const PagePicture& picture);
+  /// Copies a page that has been read to the card, from where the copy stopped, while the frame's share lasts, or all
+  /// of it where `whole`: a large page's copy is spread over a few frames. Puts it among the textures once all of it is
+  /// there, and returns it then.
+  std::optional<Textures::iterator> Copy(Pendings::iterator pending, bool whole);
+  /// Lets go of a page that is being read or copied.
+  Pendings::iterator Drop(Pendings::iterator pending);
 
   Textures textures_;
-  struct Pending {
-    std::future<PagePicture> picture;
-    double lastExpected = 0;
-  };
-  std::unordered_map<const TexturePage*, Pending> pending_;
+  Pendings pending_;
   std::size_t uploadedGlyphs_ = 0;
   std::vector<std::uint8_t> fontSheet_;  // The glyph sheet as painted so far, rows downwards, until it is full size.
   int leftOutLevels_ = 0;
