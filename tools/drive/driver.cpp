@@ -129,6 +129,13 @@ void Driver::Measure(bool on) {
   measuringProcess_ = getpid();
   lastMeasuredList_ = on ? std::make_unique<DrawList>() : nullptr;
   costs_ = {};
+  if (!on || !Game().HasStarted()) return;
+  // The picture off screen starts as what is on screen, as a window's would, and the first frame measured is painted
+  // over it.
+  lastMeasuredList_->Build(Scene::Current());
+  if (!graphics_) graphics_ = std::make_unique<Graphics>();
+  graphics_->screen.Bind(options_.size);
+  graphics_->renderer.Present(*lastMeasuredList_, DrawList{}, options_.size, false, true);
 }
 
 void Driver::RunFor(double seconds) {
