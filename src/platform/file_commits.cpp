@@ -400,7 +400,20 @@ FileCommits::~FileCommits() {
     log::Error("Nothing of this run was saved, since {} could not be read, so these keep their old copies: {}",
                kJournal, Names(state.unwritten));
   } else if (!state.unwritten.empty()) {
-    log::Error("The game closed with these not saved, so they keep their old copies: {}", Names(state.unwritten));
+    // A journal whose rename went through, though its folder's sync failed, still holds them.
+    bool isJournalThere = true;
+    try {
+      isJournalThere = state.files.Exists(std::string(kJournal));
+    } catch (const FileError&) {
+    }
+    if (isJournalThere) {
+      log::Error(
+          "The game closed with these not saved, so they keep their old copies, or take those of {} at the next "
+          "start where it holds them: {}",
+          kJournal, Names(state.unwritten));
+    } else {
+      log::Error("The game closed with these not saved, so they keep their old copies: {}", Names(state.unwritten));
+    }
   }
   if (!state.pending.empty()) {
     log::Error("These are saved in {} only, and take its copies at the next start: {}", kJournal, Names(state.pending));
