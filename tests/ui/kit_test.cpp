@@ -17,6 +17,7 @@
 #include "ui/messages/message_notify.h"
 #include "ui/messages/message_popup.h"
 #include "ui/messages/race_notify.h"
+#include "ui/rewards/flying_item.h"
 #include "ui/rewards/open_chest_reward_popup.h"
 #include "ui/rewards/reward_flight.h"
 #include "ui/rewards/ui_gift_box.h"
@@ -335,14 +336,50 @@ TEST_F(UiKit, ACounterShowsAClaimOnlyAsItsIconsLandWhereverItIs) {
 TEST_F(UiKit, ACounterShowsASpendDuringAFlightAtOnce) {
   UserDataManager& inventory = *UserDataManager::Instance();
   Node& page = CoinsOn(false).GetInParent<BaseScrollScreen>()->GetNode();
-  inventory.Claim({ItemType::Coin, 20}, {"test", "test"});
-  FlyRewards({{ItemType::Coin, 20}}, page);
-  RunFor(0.05);
-  inventory.UseItem(ItemType::Coin, 30, {"test", "test"});
-  RunFor(1.3);
-  EXPECT_EQ(TextOf(CoinsOn(false)), "70");
-  RunFor(4);
-  EXPECT_EQ(TextOf(CoinsOn(false)), "90");
+  for (const Granted granted : {Granted::Already, Granted::DuringFlight}) {
+    SCOPED_TRACE(granted == Granted::Already ? "granted before" : "granted in flight");
+    const int before = inventory.GetAmountItem(ItemType::Coin);
+    if (granted == Granted::Already) inventory.Claim({ItemType::Coin, 20}, {"test", "test"});
+    FlyRewards({{ItemType::Coin, 20}}, page, {.granted = granted});
+    RunFor(0.05);
+    if (granted == Granted::DuringFlight) inventory.Claim({ItemType::Coin, 20}, {"test", "test"});
+    inventory.UseItem(ItemType::Coin, 30, {"test", "test"});
+    RunFor(1.3);
+    EXPECT_EQ(TextOf(CoinsOn(false)), std::to_string(before - 30));
+    RunFor(4);
+    EXPECT_EQ(TextOf(CoinsOn(false)), std::to_string(before - 10));
+  }
+}
+
+// Icons never fly on over what has taken the place of their claim's page or popup: the amount arrives at once.
+TEST_F(UiKit, AClaimWhosePageOrPopupHasGoneArrivesWithoutIcons) {
+  UserDataManager& inventory = *UserDataManager::Instance();
+  const auto flyingIcons = [] {
+    return std::ranges::count_if(RewardFlight::Find()->GetNode().GetAllInChildren<FlyingItem>(),
+                                 [](const Handle<FlyingItem>& icon) { return icon->IsActiveAndEnabled(); });
+  };
+  for (const bool fromPopup : {true, false}) {
+    SCOPED_TRACE(fromPopup ? "a popup closed before its line burst" : "the page changed as the icons popped");
+    const int before = inventory.GetAmountItem(ItemType::Coin);
+    inventory.Claim({ItemType::Coin, 20}, {"test", "test"});
+    if (fromPopup) {
+      BasePopup* popup = Ui().ShowPopup<MessagePopup>(MessagePopupData{"Title", "Text"});
+      RunFor(1);
+      FlyRewards({{ItemType::Coin, 20}}, *popup->Child("Continue"), {.delay = 1});
+      RunFor(0.3);
+      popup->Hide();
+      RunFor(1);
+    } else {
+      FlyRewards({{ItemType::Coin, 20}}, CoinsOn(false).GetInParent<BaseScrollScreen>()->GetNode());
+      RunFor(0.5);
+      Ui().ShowScrollScreen("ShopScrollScreen", {}, true, {});
+      RunFor(0.3);
+    }
+    EXPECT_EQ(flyingIcons(), 0);
+    EXPECT_FALSE(RewardFlight::Find()->IsBarShown());
+    RunFor(1.5);
+    EXPECT_EQ(TextOf(CoinsOn(false)), std::to_string(before + 20));
+  }
 }
 
 }  // namespace

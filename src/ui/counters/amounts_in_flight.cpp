@@ -1,5 +1,8 @@
 #include "ui/counters/amounts_in_flight.h"
 
+#include <algorithm>
+
+#include "foundation/bus/event_bus.h"
 #include "foundation/inventory/user_data_manager.h"
 
 namespace qf::ui {
@@ -14,23 +17,44 @@ int InventoryAmount(ItemType type) {
 
 QF_COMPONENT(AmountsInFlight);
 
+void AmountsInFlight::Awake() {
+  // Every change is looked at, so that a spend and a grant in one frame are not taken for one smaller grant.
+  Listen<ListenType::UpdateItemData>(this, [this](ItemType type) {
+    if (const auto entry = held_.find(type); entry != held_.end()) NoteSpends(entry->second, InventoryAmount(type));
+  });
+}
+
 void AmountsInFlight::Hold(ItemType type, int amount, bool isGranted) {
   if (amount <= 0) return;
+  const int inventory = InventoryAmount(type);
   const auto [entry, isNew] = held_.try_emplace(type);
-  if (isNew) entry->second.before = std::max(0, InventoryAmount(type) - (isGranted ? amount : 0));
-  entry->second.due += amount;
-  if (isGranted) entry->second.dueGranted += amount;
+  Held& held = entry->second;
+  if (isNew) {
+    held.before = std::max(0, inventory - (isGranted ? amount : 0));
+    held.seen = inventory;
+  }
+  NoteSpends(held, inventory);
+  held.due += amount;
+  if (isGranted) held.dueGranted += amount;
   Changed(type, false);
 }
 
-void AmountsInFlight::Land(ItemType type, int amount) {
+void AmountsInFlight::Land(ItemType type, int amount, bool isGranted) {
   const auto entry = held_.find(type);
   if (entry == held_.end()) return;
-  entry->second.landed += amount;
-  entry->second.due -= amount;
-  entry->second.dueGranted = std::min(entry->second.dueGranted, entry->second.due);
-  if (entry->second.due <= 0) held_.erase(entry);
+  Held& held = entry->second;
+  NoteSpends(held, InventoryAmount(type));
+  held.landed += amount;
+  held.due -= amount;
+  if (isGranted) held.dueGranted -= amount;
+  held.dueGranted = std::clamp(held.dueGranted, 0, std::max(0, held.due));
+  if (held.due <= 0) held_.erase(entry);
   Changed(type, true);
+}
+
+void AmountsInFlight::NoteSpends(const Held& held, int amount) {
+  held.spent += std::max(0, held.seen - amount);
+  held.seen = amount;
 }
 
 // What was there before the flights and what has landed since, less what is spent meanwhile, which shows at once. A
@@ -40,7 +64,8 @@ int AmountsInFlight::Shown(ItemType type) const {
   const auto entry = held_.find(type);
   if (entry == held_.end()) return amount;
   const Held& held = entry->second;
-  return std::max(0, std::min(amount - held.dueGranted, held.before + held.landed));
+  NoteSpends(held, amount);
+  return std::max(0, std::min(amount - held.dueGranted, held.before + held.landed - held.spent));
 }
 
 int ShownAmount(ItemType type) {

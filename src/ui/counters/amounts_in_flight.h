@@ -16,8 +16,8 @@ class AmountsInFlight : public Component {
 
   // `isGranted`: the amount is in the inventory already; otherwise it arrives there while it flies.
   void Hold(ItemType type, int amount, bool isGranted);
-  // A part of a held amount has arrived at its counter.
-  void Land(ItemType type, int amount);
+  // A part of a held amount has arrived at its counter; `isGranted` as it was held.
+  void Land(ItemType type, int amount, bool isGranted);
   bool IsHeld(ItemType type) const { return held_.contains(type); }
   // What a counter of that kind shows.
   int Shown(ItemType type) const;
@@ -27,6 +27,7 @@ class AmountsInFlight : public Component {
 
  protected:
   void OnAttach() override { current_ = this; }
+  void Awake() override;
 
  private:
   struct Held {
@@ -34,7 +35,13 @@ class AmountsInFlight : public Component {
     int landed = 0;
     int due = 0;         // still flying
     int dueGranted = 0;  // of that, what was in the inventory when its flight began
+    // What has been spent since, which the counters show at once. Only a fall of the inventory is sure to be a spend:
+    // a rise may be the grant of a claim that is flying.
+    mutable int spent = 0;
+    mutable int seen = 0;  // the inventory when last looked at
   };
+
+  static void NoteSpends(const Held& held, int amount);
 
   static inline Handle<AmountsInFlight> current_;
   std::map<ItemType, Held> held_;

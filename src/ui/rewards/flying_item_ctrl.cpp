@@ -26,23 +26,33 @@ void FlyingData::Read(const Attributes& attributes) {
 Task<> FlyingItemCtrl::FlyingItems(int totalFlying, float delaySpawn, Flight flight, Action onBeforeFly,
                                    Action onAfterFly) {
   if (onBeforeFly) onBeforeFly();
-  PoolManager* pools = PoolManager::Instance();
   for (int i = 0; i < totalFlying; ++i) {
-    Placement placement;
-    placement.parent = &GetNode();
-    FlyingItem* icon = pools ? pools->Spawn<FlyingItem>(flyingPrefab_, placement) : nullptr;
     Flight own = flight;
-    own.onDone = [pools, icon, onDone = flight.onDone, onLast = i == totalFlying - 1 ? onAfterFly : Action()] {
-      if (icon) pools->Kill(icon->GetNode());
-      PlaySound(SoundType::CoinCollect);
-      PlayHaptic(platform::HapticPreset::Selection);
-      if (onDone) onDone();
-      if (onLast) onLast();
-    };
-    // Callers bank their reward on the landing, so an icon that cannot be built lands at once.
-    icon ? icon->Fly(std::move(own)) : own.onDone();
+    if (i == totalFlying - 1 && onAfterFly) {
+      own.onDone = [onDone = flight.onDone, onAfterFly] {
+        if (onDone) onDone();
+        onAfterFly();
+      };
+    }
+    Launch(std::move(own));
     co_await Delay(delaySpawn);
   }
+}
+
+Handle<FlyingItem> FlyingItemCtrl::Launch(Flight flight) {
+  PoolManager* pools = PoolManager::Instance();
+  Placement placement;
+  placement.parent = &GetNode();
+  FlyingItem* icon = pools ? pools->Spawn<FlyingItem>(flyingPrefab_, placement) : nullptr;
+  flight.onDone = [pools, icon, onDone = std::move(flight.onDone)] {
+    if (icon) pools->Kill(icon->GetNode());
+    PlaySound(SoundType::CoinCollect);
+    PlayHaptic(platform::HapticPreset::Selection);
+    if (onDone) onDone();
+  };
+  // Callers bank their reward on the landing, so an icon that cannot be built lands at once.
+  icon ? icon->Fly(std::move(flight)) : flight.onDone();
+  return icon;
 }
 
 void FlyingItemCtrl::Flying(const FlyingData& data, int amount, Action onBeforeFly, Action onAfterFly, Action onStart) {

@@ -39,6 +39,10 @@ class FlyingItemCtrl : public Component {
   void Flying(const FlyingData& data, int amount, Action onBeforeFly = {}, Action onAfterFly = {}, Action onStart = {});
 
  protected:
+  // Sends one icon of a burst, which goes back to its pool as it lands. None when it could not be made: then it has
+  // landed at once.
+  Handle<FlyingItem> Launch(Flight flight);
+
   void Configure(const Attributes& attributes) override { attributes.Read("flyingPrefab", flyingPrefab_); }
 
  private:

@@ -1,12 +1,16 @@
 #include "ui/rewards/reward_flight.h"
 
 #include "engine/canvas/layout.h"
+#include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/pool/pool_manager.h"
 #include "foundation/records/item_so.h"
 #include "ui/counters/amounts_in_flight.h"
 #include "ui/counters/ui_quantity.h"
+#include "ui/elements/base_scroll_screen.h"
 #include "ui/elements/base_ui_element.h"
+#include "ui/ui_manager.h"
 
 namespace qf::ui {
 namespace {
@@ -17,8 +21,7 @@ constexpr float kBarHiddenY = 200;
 constexpr float kBarTime = 0.5f;
 // The bar rests a moment after its counters have counted the last icon in.
 constexpr float kBarRestTime = 0.35f;
-// An icon pops and waits for about a second before it flies. One that has not landed well after that never will, as
-// when its node was put away, and the counters are given what it carried.
+// How long after its flight time an icon is waited for.
 constexpr float kLandingGrace = 2;
 
 bool HasCounter(ItemType type) { return std::ranges::find(kCurrencies, type) != std::end(kCurrencies); }
@@ -56,22 +59,38 @@ void RewardFlight::Fly(const std::vector<Item>& items, Node& from, FlightOptions
   Layout::Flush();  // `from` may have been placed in this frame
   for (const Item item : items) {
     if (!HasCounter(item.Type) || item.Amount <= 0) continue;
-    const Target target = TargetOf(item.Type, from, options.into);
-    amounts_->Hold(item.Type, item.Amount, options.granted == Granted::Already);
-    if (target.isBar) barLandingsDue_ += FlyingItemCtrl::IconCount(item.Amount, flyingData_.divisor);
-    Run(Burst(item, target, from, from.Position(), options.delay));
+    Claim claim{.item = item,
+                .isGranted = options.granted == Granted::Already,
+                .target = TargetOf(item.Type, from, options.into),
+                .from = from,
+                .source = from.GetInParent<BaseUIElement>(),
+                .start = from.Position(),
+                .delay = options.delay};
+    amounts_->Hold(item.Type, item.Amount, claim.isGranted);
+    if (claim.target.isBar) barLandingsDue_ += FlyingItemCtrl::IconCount(item.Amount, flyingData_.divisor);
+    Run(Burst(std::move(claim)));
   }
 }
 
 // A counter of the claim's own page counts; one on a page underneath is out of sight.
 RewardFlight::Target RewardFlight::TargetOf(ItemType type, const Node& from, Into into) {
-  const auto* element = from.GetInParent<BaseUIElement>();
+  auto* element = from.GetInParent<BaseUIElement>();
   if (into == Into::Page && element && element->IsOpen()) {
     for (const Handle<UIQuantity>& counter : element->GetNode().GetAllInChildren<UIQuantity>()) {
-      if (counter->Followed() == type && counter->IsActiveAndEnabled()) return {counter.Get(), false};
+      if (counter->Followed() == type && counter->IsActiveAndEnabled()) return {counter, element, false};
     }
   }
-  return {Child<UIQuantity>(CounterName(type)).Get(), true};
+  return {Child<UIQuantity>(CounterName(type)), nullptr, true};
+}
+
+// The bar comes down over everything; a page's counter is there while its page is open, and a menu page's until
+// another is swiped in.
+bool RewardFlight::IsShown(const Target& target) {
+  if (target.isBar) return true;
+  if (!target.counter || !target.counter->IsActiveAndEnabled() || !target.page || !target.page->IsOpen()) return false;
+  const BaseUIManager* ui = BaseUIManager::Instance();
+  const BaseUIElement* current = ui ? ui->CurScrollScreen() : nullptr;
+  return !dynamic_cast<const BaseScrollScreen*>(target.page.Get()) || !current || current == target.page.Get();
 }
 
 // Where the counter will be once the bar is down.
@@ -80,36 +99,64 @@ Vec2 RewardFlight::LandingOf(const Target& target) const {
   return target.isBar ? landing + Vec2{0, kBarShownY - bar_->AnchoredPosition().y} : landing;
 }
 
-Task<> RewardFlight::Burst(Item item, Target target, Handle<Node> from, Vec2 start, float delay) {
-  if (delay > 0) co_await Delay(delay);
+Task<> RewardFlight::Burst(Claim claim) {
+  const int count = IconCount(claim.item.Amount, flyingData_.divisor);
+  struct Icons {
+    int landed = 0;
+    std::vector<Handle<FlyingItem>> flying;  // none once landed
+  };
+  const auto icons = std::make_shared<Icons>();
+  // Each icon brings its share, and the shares add up to the amount.
+  const auto land = [this, item = claim.item, isGranted = claim.isGranted, isBar = claim.target.isBar, count, icons] {
+    const int before = static_cast<int>(std::int64_t{item.Amount} * icons->landed / count);
+    const int after = static_cast<int>(std::int64_t{item.Amount} * ++icons->landed / count);
+    amounts_->Land(item.Type, after - before, isGranted);
+    if (isBar) --barLandingsDue_;
+  };
+  const auto landTheRest = [&land, &icons, count] {
+    while (icons->landed < count) land();
+  };
+
+  if (claim.delay > 0) {
+    co_await Delay(claim.delay);
+    // Its popup has closed before it showed: the amount arrives without a burst over what lies beneath.
+    const bool isGone = !claim.from || !claim.from->IsActive() || !claim.source || !claim.source->IsOpen();
+    if (isGone) {
+      landTheRest();
+      co_return;
+    }
+  }
   // The bar is down before the icons, which pop a while before they fly.
-  if (target.isBar) ShowBar();
-  const Handle<UIQuantity> counter = target.counter;
-  const int count = IconCount(item.Amount, flyingData_.divisor);
+  if (claim.target.isBar) ShowBar();
+
   Flight flight;
-  flight.start = from ? from->Position() : start;
-  flight.end = LandingOf(target);
-  flight.sprite = Sprite(ItemSO::Shared().GetSprite(item));
+  flight.start = claim.from ? claim.from->Position() : claim.start;
+  flight.end = LandingOf(claim.target);
+  flight.sprite = Sprite(ItemSO::Shared().GetSprite(claim.item));
   flight.easing = flyingData_.flyingEasing;
   flight.randomUnitRadius = flyingData_.randomUnitRadius;
   flight.flyDuration = flyingData_.flyDuration;
   flight.onSpawn = [] { PlaySound(SoundType::CoinSpawn); };
-  // Each icon brings its share, and the shares add up to the amount.
-  const auto landed = std::make_shared<int>(0);
-  const auto land = [this, item, count, isBar = target.isBar, landed] {
-    const int before = static_cast<int>(std::int64_t{item.Amount} * *landed / count);
-    const int after = static_cast<int>(std::int64_t{item.Amount} * ++*landed / count);
-    amounts_->Land(item.Type, after - before);
-    if (isBar) --barLandingsDue_;
-  };
-  flight.onDone = [counter, land, landed, count] {
-    if (*landed >= count) return;
-    if (counter) counter->ReactClaimItem();
-    land();
-  };
-  co_await FlyingItems(count, flyingData_.flyingTimeDelay, std::move(flight));
-  co_await Delay(flyingData_.flyDuration + kLandingGrace);
-  while (*landed < count) land();
+  for (int i = 0; i < count; ++i) {
+    flight.onDone = [counter = claim.target.counter, land, icons, count, i] {
+      icons->flying[i] = nullptr;
+      if (icons->landed >= count) return;
+      if (counter) counter->ReactClaimItem();
+      land();
+    };
+    icons->flying.emplace_back();
+    icons->flying[i] = Launch(flight);
+    co_await Delay(flyingData_.flyingTimeDelay);
+  }
+
+  // An icon pops and waits for about a second before it flies. One that has not landed well after that never will,
+  // as when its node was put away. Nor do icons fly on to a page that has closed.
+  const double giveUpAt = Time::Now() + flyingData_.flyDuration + kLandingGrace;
+  co_await Until([&] { return icons->landed >= count || !IsShown(claim.target) || Time::Now() >= giveUpAt; });
+  for (Handle<FlyingItem>& icon : icons->flying) {
+    if (icon) PoolManager::Instance()->Kill(std::exchange(icon, nullptr)->GetNode());
+  }
+  landTheRest();
 }
 
 void RewardFlight::ShowBar() {

@@ -8,6 +8,7 @@
 namespace qf::ui {
 
 class AmountsInFlight;
+class BaseUIElement;
 class UIQuantity;
 
 // Whether a claim is in the inventory when its flight starts, or reaches it while its items fly.
@@ -43,13 +44,24 @@ class RewardFlight : public FlyingItemCtrl {
 
  private:
   struct Target {
-    UIQuantity* counter = nullptr;
+    Handle<UIQuantity> counter;
+    Handle<BaseUIElement> page;  // the one that holds the counter; none for the bar
     bool isBar = false;
+  };
+  struct Claim {
+    Item item;
+    bool isGranted = true;
+    Target target;
+    Handle<Node> from;
+    Handle<BaseUIElement> source;  // the page or popup of `from`
+    Vec2 start;                    // where `from` was, should it go before its items burst out
+    float delay = 0;
   };
 
   Target TargetOf(ItemType type, const Node& from, Into into);
+  static bool IsShown(const Target& target);
   Vec2 LandingOf(const Target& target) const;
-  Task<> Burst(Item item, Target target, Handle<Node> from, Vec2 start, float delay);
+  Task<> Burst(Claim claim);
   void ShowBar();
   Task<> BarShowing();
 
