@@ -95,8 +95,8 @@ Task<> RewardLuckyDrawPanel::ClaimDoubled() {
 void RewardLuckyDrawPanel::Grant(Item item, const char* sourceType) {
   PlaySound(SoundType::CoinCollect);
   UserDataManager::Instance()->Claim(item, {EventSource::lucky_draw, sourceType});
-  // The overlay covers the page's counters, so the prize flies to the bar over it.
-  ui::FlyRewards({item}, *Child("Icon"), {.into = ui::Into::Bar});
+  // The overlay has faded from the page's counters by the time the prize lands on them.
+  ui::FlyRewards({item}, *Child("Icon"));
   tween::Scale(Child("Prize"), 0, kBurstTime).Ease(Ease::InBack).Id(this);
   tween::Fade(won_, 0, kBurstTime).Id(this);
   OnClaimed();

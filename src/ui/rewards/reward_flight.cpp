@@ -16,8 +16,8 @@ namespace qf::ui {
 namespace {
 
 constexpr ItemType kCurrencies[] = {ItemType::Coin, ItemType::Gold, ItemType::Silver};
-constexpr float kBarShownY = -150;
-constexpr float kBarHiddenY = 200;
+constexpr float kBarShownY = -96;
+constexpr float kBarHiddenY = 130;  // its shadow too is above the top edge
 constexpr float kBarTime = 0.5f;
 // The bar rests a moment after its counters have counted the last icon in.
 constexpr float kBarRestTime = 0.35f;
@@ -49,6 +49,7 @@ void FlyRewards(const std::vector<Item>& items, Node& from, FlightOptions option
 void RewardFlight::Configure(const Attributes& attributes) {
   FlyingItemCtrl::Configure(attributes);
   flyingData_.Read(attributes);
+  attributes.Read("ticketDivisor", ticketDivisor_);
   amounts_ = Sibling<AmountsInFlight>();
   bar_ = Child("Bar");
   bar_->SetAnchoredPosition({0, kBarHiddenY});
@@ -61,21 +62,21 @@ void RewardFlight::Fly(const std::vector<Item>& items, Node& from, FlightOptions
     if (!HasCounter(item.Type) || item.Amount <= 0) continue;
     Claim claim{.item = item,
                 .isGranted = options.granted == Granted::Already,
-                .target = TargetOf(item.Type, from, options.into),
+                .target = TargetOf(item.Type, from),
                 .from = from,
                 .source = from.GetInParent<BaseUIElement>(),
                 .start = from.Position(),
                 .delay = options.delay};
     amounts_->Hold(item.Type, item.Amount, claim.isGranted);
-    if (claim.target.isBar) barLandingsDue_ += FlyingItemCtrl::IconCount(item.Amount, flyingData_.divisor);
+    if (claim.target.isBar) barLandingsDue_ += IconsOf(item);
     Run(Burst(std::move(claim)));
   }
 }
 
 // A counter of the claim's own page counts; one on a page underneath is out of sight.
-RewardFlight::Target RewardFlight::TargetOf(ItemType type, const Node& from, Into into) {
+RewardFlight::Target RewardFlight::TargetOf(ItemType type, const Node& from) {
   auto* element = from.GetInParent<BaseUIElement>();
-  if (into == Into::Page && element && element->IsOpen()) {
+  if (element && element->IsOpen()) {
     for (const Handle<UIQuantity>& counter : element->GetNode().GetAllInChildren<UIQuantity>()) {
       if (counter->Followed() == type && counter->IsActiveAndEnabled()) return {counter, element, false};
     }
@@ -93,6 +94,12 @@ bool RewardFlight::IsShown(const Target& target) {
   return !dynamic_cast<const BaseScrollScreen*>(target.page.Get()) || !current || current == target.page.Get();
 }
 
+// A ticket is worth many coins, and few of them are won at once.
+int RewardFlight::IconsOf(Item item) const {
+  const bool isTicket = item.Type == ItemType::Gold || item.Type == ItemType::Silver;
+  return IconCount(item.Amount, isTicket ? ticketDivisor_ : flyingData_.divisor);
+}
+
 // Where the counter will be once the bar is down.
 Vec2 RewardFlight::LandingOf(const Target& target) const {
   const Vec2 landing = target.counter->GetTarget();
@@ -100,7 +107,7 @@ Vec2 RewardFlight::LandingOf(const Target& target) const {
 }
 
 Task<> RewardFlight::Burst(Claim claim) {
-  const int count = IconCount(claim.item.Amount, flyingData_.divisor);
+  const int count = IconsOf(claim.item);
   struct Icons {
     int landed = 0;
     std::vector<Handle<FlyingItem>> flying;  // none once landed
@@ -126,7 +133,6 @@ Task<> RewardFlight::Burst(Claim claim) {
       co_return;
     }
   }
-  // The bar is down before the icons, which pop a while before they fly.
   if (claim.target.isBar) ShowBar();
 
   Flight flight;
@@ -160,16 +166,20 @@ Task<> RewardFlight::Burst(Claim claim) {
 }
 
 void RewardFlight::ShowBar() {
-  if (!bar_->IsActiveSelf()) {
+  const bool isUp = !bar_->IsActiveSelf();
+  if (isUp) {
     bar_->SetActive(true);
     for (const ItemType type : kCurrencies) Child<UIQuantity>(CounterName(type))->Follow(type);
     Layout::Flush();
   }
   barShowing_.Cancel();
-  barShowing_ = Run(BarShowing());
+  // The icons pop a while before they fly off: the bar comes down meanwhile, to be in place as the first one leaves.
+  const Flight pop;
+  barShowing_ = Run(BarShowing(isUp ? std::max(0.0f, pop.scaleDuration + pop.delayFly - kBarTime) : 0));
 }
 
-Task<> RewardFlight::BarShowing() {
+Task<> RewardFlight::BarShowing(float wait) {
+  if (wait > 0) co_await Delay(wait);
   tween::Kill(bar_);
   co_await tween::AnchoredMoveY(bar_, kBarShownY, kBarTime).Ease(Ease::OutBack);
   co_await Until([this] {

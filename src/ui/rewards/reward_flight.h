@@ -13,13 +13,9 @@ class UIQuantity;
 
 // Whether a claim is in the inventory when its flight starts, or reaches it while its items fly.
 enum class Granted { Already, DuringFlight };
-// Where the items go: to the counters of the claim's own page or popup when it has them, or always to the bar, as
-// from a panel that covers its page's counters.
-enum class Into { Page, Bar };
 
 struct FlightOptions {
   Granted granted = Granted::Already;
-  Into into = Into::Page;
   // Holds the burst back, not the counters, which keep the amount before the claim from the start.
   float delay = 0;
 };
@@ -58,15 +54,17 @@ class RewardFlight : public FlyingItemCtrl {
     float delay = 0;
   };
 
-  Target TargetOf(ItemType type, const Node& from, Into into);
+  Target TargetOf(ItemType type, const Node& from);
   static bool IsShown(const Target& target);
+  int IconsOf(Item item) const;
   Vec2 LandingOf(const Target& target) const;
   Task<> Burst(Claim claim);
   void ShowBar();
-  Task<> BarShowing();
+  Task<> BarShowing(float wait);
 
   static inline Handle<RewardFlight> current_;
   FlyingData flyingData_;
+  int ticketDivisor_ = 1;  // `divisor` is for coins
   Handle<AmountsInFlight> amounts_;
   Handle<Node> bar_;
   TaskHandle barShowing_;
