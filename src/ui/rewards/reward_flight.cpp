@@ -143,7 +143,7 @@ Task<> RewardFlight::Burst(Claim claim) {
   flight.randomUnitRadius = flyingData_.randomUnitRadius;
   flight.flyDuration = flyingData_.flyDuration;
   flight.onSpawn = [] { PlaySound(SoundType::CoinSpawn); };
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && IsShown(claim.target); ++i) {
     flight.onDone = [counter = claim.target.counter, land, icons, count, i] {
       icons->flying[i] = nullptr;
       if (icons->landed >= count) return;
@@ -160,7 +160,8 @@ Task<> RewardFlight::Burst(Claim claim) {
   const double giveUpAt = Time::Now() + flyingData_.flyDuration + kLandingGrace;
   co_await Until([&] { return icons->landed >= count || !IsShown(claim.target) || Time::Now() >= giveUpAt; });
   for (Handle<FlyingItem>& icon : icons->flying) {
-    if (icon) PoolManager::Instance()->Kill(std::exchange(icon, nullptr)->GetNode());
+    if (PoolManager* pools = PoolManager::Instance(); pools && icon)
+      pools->Kill(std::exchange(icon, nullptr)->GetNode());
   }
   landTheRest();
 }
