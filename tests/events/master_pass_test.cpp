@@ -227,7 +227,9 @@ TEST_F(MasterPassTest, TheFlyInBanksThenShowsTheLastArrivalForAFrameBeforeTheNew
   auto* panel = card.Get<MasterPassClaimWoodAnimation>();
   ASSERT_NE(panel, nullptr);
   panel->Run([panel]() -> Task<> {
-    if (co_await panel->Prepare()) co_await panel->Play();
+    if (!co_await panel->Prepare()) co_return;
+    panel->Appear();
+    co_await panel->Play();
   });
 
   const auto text = [&card](std::string_view name) {

@@ -96,6 +96,21 @@ TEST_F(LevelEnd, TheProgressPageSpreadsItsCardsOverATallWindow) {
   EXPECT_GT(ProgressSpan(), 0.75f);
 }
 
+// The live cards come in with the page, before the first of them plays, so that the page is never seen empty.
+TEST_F(LevelEnd, TheProgressPagesCardsComeInWithThePage) {
+  const Node& popup = Open(ui::UIType::Popup, "ProgressionsPopup").GetNode();
+  RunFor(0.4);
+  int live = 0;
+  for (const std::string_view section : {"SeasonPass", "LevelChest", "PiggyBank"}) {
+    const Node& node = *popup.Find(section);
+    if (!node.IsActiveSelf()) continue;
+    ++live;
+    const Node* card = node.Find("Card");
+    EXPECT_NEAR((card ? *card : node).WorldScale().y, popup.Find("Heading")->WorldScale().y, 0.01f) << section;
+  }
+  EXPECT_EQ(live, 3);
+}
+
 // The first level won: no card is open yet.
 class FirstLevelEnd : public LevelEnd {
  protected:

@@ -43,13 +43,16 @@ Task<bool> LevelChestUI::Prepare() {
   co_return win_.has_value();
 }
 
+void LevelChestUI::Appear() {
+  current_ = std::min(current_, win_->to);
+  bar_->SetProgress(current_, win_->max);
+  card_->SetActive(true);
+  tween::Scale(card_, 1, kScaleInTime).Ease(Ease::OutBack);
+}
+
 Task<> LevelChestUI::Play() {
   LevelChestPopupParam data = *std::exchange(win_, std::nullopt);
-  current_ = std::min(current_, data.to);
-  bar_->SetProgress(current_, data.max);
   PlaySound(SoundType::UIButton);
-  card_->SetActive(true);
-  co_await tween::Scale(card_, 1, kScaleInTime).Ease(Ease::OutBack);
   chestBoxAnimator_->SetTrigger("Shake");
   co_await AnimateProgressbar(std::move(data));
 }

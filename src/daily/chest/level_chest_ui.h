@@ -25,6 +25,7 @@ class LevelChestUI : public ui::ProgressSection {
  public:
   void OnLevelWon() override;
   Task<bool> Prepare() override;
+  void Appear() override;
   Task<> Play() override;
   void OnPopupHide() override;
 

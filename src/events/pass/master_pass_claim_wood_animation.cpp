@@ -49,13 +49,15 @@ Task<bool> MasterPassClaimWoodAnimation::Prepare() {
   co_return data_.has_value();
 }
 
-Task<> MasterPassClaimWoodAnimation::Play() {
+void MasterPassClaimWoodAnimation::Appear() {
   currentRank_ = Pass().CurrentRank();
   Child("Notice")->SetActive(Pass().IsNotice() || Pass().IsEndEvent());
   Child<Text>("WoodsAmount")->SetText(std::to_string(data_->woodsAmount));
   OnCompleteAnim();
-  co_await tween::Scale(Child("Card"), 1, kAppearTime).Ease(Ease::OutBack);
+  tween::Scale(Child("Card"), 1, kAppearTime).Ease(Ease::OutBack);
+}
 
+Task<> MasterPassClaimWoodAnimation::Play() {
   const bool flies = Pass().IsEventWorking();
   if (flies) co_await FlyWood(data_->woodsAmount);
   Bank();

@@ -9,6 +9,7 @@ namespace qf::events {
 class MasterPassClaimWoodAnimation : public ui::ProgressSection {
  public:
   Task<bool> Prepare() override;
+  void Appear() override;
   Task<> Play() override;
   void OnPopupHide() override;
 

@@ -109,6 +109,9 @@ Task<> ProgressionsPopup::PlaySections() {
     section->SetActive(isLive);
   }
   Arrange();
+  for (ui::ProgressSection* section : sections_) {
+    if (section->GetNode().IsActiveSelf()) section->Appear();
+  }
   co_await DelayFrames(kFramesBeforeSections);
   PlaySound(SoundType::LevelSuccess);
   for (ui::ProgressSection* section : sections_) {

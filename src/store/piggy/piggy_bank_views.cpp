@@ -76,11 +76,14 @@ class PiggyBankProgressionUI : public ui::ProgressSection {
     co_return co_await Bank().IsActiveInProgressionsPopup();
   }
 
-  Task<> Play() override {
-    PlaySound(SoundType::UIButton);
+  void Appear() override {
     Child("Vfx")->SetActive(true);
     ShowGold(static_cast<float>(current_));
-    co_await tween::Scale(GetNode(), 1, kCardShowTime).Ease(Ease::OutBack);
+    tween::Scale(GetNode(), 1, kCardShowTime).Ease(Ease::OutBack);
+  }
+
+  Task<> Play() override {
+    PlaySound(SoundType::UIButton);
     co_await AnimateProgressbar();
   }
 

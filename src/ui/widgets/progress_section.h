@@ -11,6 +11,8 @@ class ProgressSection : public OruBehaviour {
   virtual void OnLevelWon() {}
   // Whether the card is there this time. It must answer within a few seconds.
   virtual Task<bool> Prepare() = 0;
+  // Brings the card in as it stands before the level, with the page and the other cards, while the page settles.
+  virtual void Appear() = 0;
   // Shows what the level brought, and ends once whatever it opened has closed.
   virtual Task<> Play() = 0;
   virtual void OnPopupHide() {}
