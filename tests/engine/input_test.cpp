@@ -20,6 +20,9 @@ class Recorder : public Component, public PressHandler, public HoverHandler {
   std::string heard;
 };
 
+/// Makes its node a control that its pictures belong to.
+class Dragged : public Component, public DragHandler {};
+
 using InputTest = PointerTest;
 
 TEST_F(InputTest, APressStaysWithItsNodeAndClicksOnlyWhenReleasedOverIt) {
@@ -93,11 +96,13 @@ TEST_F(InputTest, ABarDrawnOverAListTakesTheTouchesOverWhatHasScrolledUnderIt) {
         <Button name="Row" size="400 100" at="0 220"/>
         <Button name="Shown" size="400 100" at="0 0"><Image name="Badge" color="#ffffff" size="100" at="0 60"/></Button>
       </RectMask>
-      <Image name="Bar" color="#ffffff" size="400 100" at="0 200"/>
+      <Node name="Head" size="0"><Image name="Bar" color="#ffffff" size="400 100" at="0 200"/></Node>
+      <Image name="Toast" color="#ffffff" size="60" at="150 -30"/>
       <Image name="Clear" color="#ffffff" alpha="0" size="400 100" at="0 0"/>
       <Image name="Dimmed" color="#000000" alpha="0.66" size="100" at="100 0"/>
       <CanvasGroup name="Fading" alpha="0.5"><Image name="Label" color="#ffffff" size="100" at="-100 -40"/></CanvasGroup>
     </Node>)");
+  root->Find("Head")->Add<Dragged>();
   const struct {
     Vec2 point;
     const char* hit;
@@ -108,6 +113,7 @@ TEST_F(InputTest, ABarDrawnOverAListTakesTheTouchesOverWhatHasScrolledUnderIt) {
       {{0, 40}, "Shown"},      // a picture of the row's own lies inside the view
       {{100, 0}, "Shown"},     // the row is seen through a faint picture
       {{-100, -40}, "Shown"},  // and through a full one in a faded group
+      {{170, -30}, "Shown"},   // and under a picture of no control, as a toast
   };
   for (const auto& [point, hit] : cases) {
     const Node* found = HitTest(point);
@@ -120,6 +126,30 @@ TEST_F(InputTest, ABarDrawnOverAListTakesTheTouchesOverWhatHasScrolledUnderIt) {
   // Once the bar is gone, the row is seen there and takes the touch.
   root->Find("Bar")->SetActive(false);
   EXPECT_EQ(HitTest({0, 180})->Name(), "Row");
+}
+
+// The bar lies over the top 50 units of a list's view, from 150 to 200, where no row is: the list is hidden there as
+// much as a row would be, and a drag that starts on the bar does not move it.
+TEST_F(InputTest, ABarDrawnOverAListTakesTheTouchesWhereNoRowLiesUnderIt) {
+  Node* root = Build(R"(
+    <Node>
+      <ScrollView name="List" size="400"><Node name="Content" height="2000"/></ScrollView>
+      <Node name="Head" size="0"><Image name="Bar" color="#ffffff" size="400 100" at="0 200"/></Node>
+    </Node>)");
+  root->Find("Head")->Add<Dragged>();
+  const Node& content = *root->Find("Content");
+  EXPECT_EQ(HitTest({0, 180})->Name(), "Bar");
+  EXPECT_EQ(HitTest({0, 0})->Name(), "List");
+
+  const float start = content.AnchoredPosition().y;
+  Down({0, 180});
+  Slide({0, 100}, 100);
+  Up();
+  EXPECT_EQ(content.AnchoredPosition().y, start);
+  Down({0, 0});
+  Slide({0, 100}, 100);
+  EXPECT_NEAR(content.AnchoredPosition().y, start + 100, 0.01f);
+  Up();
 }
 
 TEST_F(InputTest, QuickTapsAreSeenOnePerFrameAndAsTheyLanded) {

@@ -82,9 +82,13 @@ Node* HitWithin(Node& node, Search& search, float groupAlpha) {
   return nullptr;
 }
 
-/// The nearest node above this one that clips it to a box: the viewport of a list that scrolls, say.
+/// Whether the node lies in one that takes presses or drags: a button, or a page that scrolls.
+bool IsPartOfAControl(Node& node) { return NearestWith<PressHandler>(&node) || NearestWith<DragHandler>(&node); }
+
+/// The nearest node that clips this one, or what it holds, to a box: the viewport of a list that scrolls, say, which
+/// is also the list itself where a touch finds no row.
 const Node* Viewport(const Node& node) {
-  for (const Node* outer = node.Parent(); outer; outer = outer->Parent()) {
+  for (const Node* outer = &node; outer; outer = outer->Parent()) {
     if (dynamic_cast<const RectMask*>(EnabledMask(*outer))) return outer;
   }
   return nullptr;
@@ -111,9 +115,10 @@ Node* HitTest(Vec2 point) {
   Node* hit = HitWithin(canvas, search, 1);
   if (!hit || !search.cover) return hit;
   // What a list shows moves under whatever is drawn over it from outside, such as a bar pinned above it or the
-  // raised tab of a menu: the rows are out of sight there, and the picture over them takes the touch.
+  // raised tab of a menu: the rows are out of sight there, and the picture over them takes the touch for the control
+  // it belongs to. A picture of no control, such as a toast or a flying coin, takes no touches over a list either.
   const Node* viewport = Viewport(*hit);
-  return viewport && !search.cover->IsInside(*viewport) ? search.cover : hit;
+  return viewport && !search.cover->IsInside(*viewport) && IsPartOfAControl(*search.cover) ? search.cover : hit;
 }
 
 std::array<Vec2, 5> TouchPoints(const Node& node) {

@@ -8,8 +8,8 @@
 namespace qf::inline engine {
 
 /// The canvas node on top at this canvas point, of those that take touches; masks and groups are honoured. Where a
-/// picture from outside a list is drawn over it at full strength, such as a bar pinned above it, that picture takes
-/// the touch and what has scrolled under it none.
+/// picture of a control from outside a list is drawn over it at full strength, such as a bar pinned above it, that
+/// picture takes the touch and the list, with what has scrolled under it, none.
 Node* HitTest(Vec2 point);
 
 inline bool IsOverUi(Vec2 point) { return HitTest(point) != nullptr; }
