@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <ranges>
 
 #include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/core/log.h"
 #include "engine/draw/canvas_group.h"
+#include "engine/input/hit_test.h"
 #include "engine/scene/scene.h"
 #include "support/temp_folder.h"
 
@@ -171,6 +173,40 @@ TEST_F(StrictChecksTest, SolveFailsOnABoardThatSomethingCovers) {
   Play("until tappable IngameScreen/Pause");
   Play("open screen ProfileScreen");
   PlayFailing("solve", "would take the touch");
+}
+
+// The pass's list is moved until the middle of the second rank's Claim lies just inside the bar pinned over the list,
+// its lower part showing below it. A player aiming at it touches the bar; the edge still takes a tap.
+TEST_F(StrictChecksTest, AButtonWhoseMiddleIsUnderABarIsNotTappableByNameThoughItsEdgeIs) {
+  Play("now 2025-03-10T12:00:00");
+  Play(R"(record UserData {"CurrentLevel":11,"MasterPassData":{"state":1,)"
+       R"("timeExpired":"2025-03-20T12:00:00+00:00","CurrentRank":3,"WoodCollected":5,"FirstTimeUser":false}})");
+  Play("dismiss");
+  Play("tap HomeScrollScreen/MasterPass");
+  Play("until OfferMasterPassPopup");
+  Play("tap OfferMasterPassPopup/Close");
+  Play("until tappable MasterPassScreen/Rank1/Free/Take");
+  const Node& bar = *OnlyShown("MasterPassScreen/PageContent/Panel").Children().back();
+  const Node& take = OnlyShown("MasterPassScreen/Rank1/Free/Take");
+  Node& content = const_cast<Node&>(OnlyShown("MasterPassScreen/Track/Content"));
+  const float lift = bar.WorldRect().min.y + 5 - take.WorldRect().Center().y;
+  content.SetAnchoredPosition(content.AnchoredPosition() + Vec2{0, lift / content.Parent()->WorldScale().y});
+  Play("wait 0.02");
+  ASSERT_TRUE(bar.WorldRect().Contains(take.WorldRect().Center()));
+
+  for (const std::string_view line :
+       {"tap MasterPassScreen/Rank1/Free/Take", "expect tappable MasterPassScreen/Rank1/Free/Take"}) {
+    PlayFailing(line, "would take the touch");
+  }
+  Play("expect buttons drawn");
+  const std::vector<Clickable> buttons = Clickables();
+  const auto listed =
+      std::ranges::find_if(buttons, [&](const Clickable& button) { return &button.component->GetNode() == &take; });
+  ASSERT_NE(listed, buttons.end());
+  const Vec2 pixel = Scene::Current().CanvasToPixel(listed->point);
+  Play(fmt::format("tap {} {}", std::lround(pixel.x), std::lround(pixel.y)));
+  Play("wait 2");
+  Play("expect record UserData /MasterPassData/RanksStatus/1/IsClaimFree true");
 }
 
 }  // namespace

@@ -149,15 +149,6 @@ struct Overdraw {
   }
 };
 
-/// Whether no mask above the node clips this point of it away.
-bool IsInView(const Node& node, Vec2 point) {
-  for (const Node* outer = node.Parent(); outer; outer = outer->Parent()) {
-    const auto* mask = outer->GetRole<Mask>(Role::Mask);
-    if (mask && mask->IsEnabled() && !mask->LetsThrough(point)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::vector<std::string> ButtonsOutOfSight() {
@@ -254,14 +245,12 @@ Reach ReachOf(const Node& node, Touch touch) {
   if (std::string unsettled = UnsettledElement(node); !unsettled.empty()) {
     return {{}, unsettled + ": a touch now would be lost"};
   }
-  std::string refusal;
-  for (const Vec2 point : TouchPoints(node)) {
-    std::string why = WhyUntouchableAt(node, point, touch);
-    if (why.empty()) return {point, {}};
-    // A point that a list has scrolled out of its view says less of why the node cannot be touched.
-    if (refusal.empty() && IsInView(node, point)) refusal = std::move(why);
-  }
-  return {{}, refusal.empty() ? WhyUntouchableAt(node, node.WorldRect().Center(), touch) : refusal};
+  // A player aims at the middle: a button most of which is hidden, as under a bar that a list has scrolled it under,
+  // is not in reach just because an edge of it still shows.
+  const Vec2 middle = node.WorldRect().Center();
+  std::string refusal = WhyUntouchableAt(node, middle, touch);
+  if (refusal.empty()) return {middle, {}};
+  return {{}, std::move(refusal)};
 }
 
 std::string WhyLostAt(Vec2 point) {

@@ -42,16 +42,15 @@ std::vector<std::string> ButtonsOutOfSight();
 /// that counts how long it is held, only needs to reach the node.
 enum class Touch { Tap, Hold };
 
-/// Where such a touch on the node is taken now: the first of its touch points, as `print ui` tries them, its middle
-/// first. Otherwise why the touch would not be taken, in the middle or, where only a mask hides the middle, at the
-/// first point that is not clipped away.
+/// Where such a touch on the node is taken now: its middle, where a player aims, even where `print ui` lists the node
+/// at a point nearer a side. Otherwise why the touch would not be taken there.
 struct Reach {
   std::optional<Vec2> point;
   std::string refusal;
 };
 Reach ReachOf(const Node& node, Touch touch);
 
-/// Why such a touch would not be taken now anywhere on the node, or empty when it would.
+/// Why such a touch in the middle of the node would not be taken now, or empty when it would.
 inline std::string WhyUntouchable(const Node& node, Touch touch) { return ReachOf(node, touch).refusal; }
 
 /// Why the UI element under this canvas point would drop a touch there, as while it is still opening; empty when it
