@@ -67,6 +67,7 @@ void MasterPassScreen::OnInit() {
   bonusBank_ = Child<BonusBankUI>("BonusBank");
   coinPassRankButton_ = Child<ui::UIButton>("FillRank");
   masterPassScroller_->SetBgScroller(*Child<ScrollView>("Page"));
+  Child("Beam")->Add<NestedScrollerBar>().SetList(*masterPassScroller_);
   masterPassInfoPopup_->Init();
   CreatePassCells();
   Listen<ListenType::UpdateMasterPassUI>(this, &MasterPassScreen::UpdateUI);

@@ -80,4 +80,22 @@ void ZKNestedScroller::OnPageMoved(Vec2 position) {
   if (position.y <= 0) SetVelocity(page_->Velocity());
 }
 
+void NestedScrollerBar::OnPotentialDrag(const PointerEvent& event) {
+  if (list_) list_->OnPotentialDrag(event);
+}
+
+bool NestedScrollerBar::AcceptsDrag(const PointerEvent& event) const { return list_ && list_->AcceptsDrag(event); }
+
+void NestedScrollerBar::OnBeginDrag(const PointerEvent& event) {
+  if (list_) list_->OnBeginDrag(event);
+}
+
+void NestedScrollerBar::OnDrag(const PointerEvent& event) {
+  if (list_) list_->OnDrag(event);
+}
+
+void NestedScrollerBar::OnEndDrag(const PointerEvent& event) {
+  if (list_) list_->OnEndDrag(event);
+}
+
 }  // namespace qf::events

@@ -36,6 +36,22 @@ class ZKNestedScroller : public ScrollView {
   float threshold_ = 0.999f;
 };
 
+// A bar pinned over the list, outside it: a drag that starts on the bar moves the page and the list as a drag on the
+// list does, rather than the page alone under a list left where it was.
+class NestedScrollerBar : public Component, public DragHandler {
+ public:
+  void SetList(ZKNestedScroller& list) { list_ = list; }
+
+  void OnPotentialDrag(const PointerEvent& event) override;
+  bool AcceptsDrag(const PointerEvent& event) const override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+
+ private:
+  Handle<ZKNestedScroller> list_;
+};
+
 // A scroll view that only code can move.
 class CodeDrivenScroller : public ScrollView {
  public:
