@@ -15,9 +15,10 @@ namespace {
 
 // Beyond this a frame is drawn even if it must wait for its pages: a picture late by a few frames is better than none.
 constexpr std::chrono::milliseconds kLongestWaitForPages{500};
-// Changed areas are painted in pieces while these take at most twice the draws of painting all at once, or at most as
-// many draws as take software GL a couple of milliseconds.
-constexpr std::size_t kMostDrawsOverWhole = 2;
+// Changed areas are painted in pieces while these take at most four times the draws of painting all at once, or at
+// most as many draws as take software GL a couple of milliseconds. The wheel's turning rays, at rest, take nearly three
+// times as many, and painting all of it from nothing would cost it much more than its draws.
+constexpr std::size_t kMostDrawsOverWhole = 4;
 constexpr std::size_t kDrawsAlwaysAllowed = 64;
 
 // The C library keeps what is freed for later, in the heap of each thread that freed it. A page's pixels pass through a
