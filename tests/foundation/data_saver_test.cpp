@@ -41,6 +41,7 @@ class DataSaverTest : public RuntimeTest, public LoadErrorReporter, public SaveF
  protected:
   bool IsSDKsInitialized() const override { return isAnalyticsReady_; }
   void LogLoadDataError(const std::string& dataType) override { reported_.push_back(dataType); }
+  bool CanShow() const override { return canShow_; }
   void ShowSavingFails() override { ++told_; }
 
   // Starts the game's saver afresh, and gives the level that it loaded.
@@ -71,6 +72,8 @@ class DataSaverTest : public RuntimeTest, public LoadErrorReporter, public SaveF
   std::vector<std::string> reported_;
   // How many times the player was told that saving fails.
   int told_ = 0;
+  // Whether the player would see the notice, as not under the loading screen.
+  bool canShow_ = true;
 };
 
 TEST_F(DataSaverTest, AFirstStartWritesTheMainFileAndTheBackupTwoMinutesLater) {
@@ -372,8 +375,13 @@ TEST_F(DataSaverCommitTest, AJournalThatCannotBeReadIsReadAgainAndNothingIsSaved
       EXPECT_EQ(told_, 0);
       continue;
     }
+    // Such a run fails from its first frame, which the player does not see: the notice waits until they would.
+    canShow_ = false;
     Load();
     EXPECT_THAT(log::Errors(), Contains(StartsWith("records.journal cannot be read, so nothing can be saved")));
+    RunFrames(3);
+    EXPECT_EQ(told_, 0);
+    canShow_ = true;
     SaveInOneFrame(7, 70);
     platform_->FlushWrites();
     EXPECT_EQ(told_, 1);

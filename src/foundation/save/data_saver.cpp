@@ -80,8 +80,8 @@ void DataSaver::OnSaveData(DataType type) {
 }
 
 void DataSaver::Update() {
-  if (TellOfFailingSaves()) {
-    if (auto* notice = Find<SaveFailureNotice>()) notice->ShowSavingFails();
+  if (auto* notice = Find<SaveFailureNotice>(); notice && notice->CanShow() && TellOfFailingSaves()) {
+    notice->ShowSavingFails();
   }
   if (!isEnableBackup_ || !isDataLoaded_) return;
   autoSaveTimeCount_ += Time::Delta();

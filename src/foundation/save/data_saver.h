@@ -22,6 +22,8 @@ class LoadErrorReporter {
 // Where the player is told that saving fails, once for each spell of failures.
 class SaveFailureNotice {
  public:
+  // Whether the player would see it now: until then the failure waits to be told.
+  virtual bool CanShow() const = 0;
   virtual void ShowSavingFails() = 0;
 
  protected:

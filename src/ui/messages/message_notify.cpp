@@ -4,6 +4,7 @@
 
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
+#include "foundation/startup/scene_loader.h"
 #include "ui/ui_manager.h"
 
 namespace qf::ui {
@@ -77,6 +78,11 @@ void MessageNotify::OnShow(const std::any& data) {
     line->Show(
         *text, [this, line] { messagePool_->Release(*line); }, panel);
   }
+}
+
+bool SavingFailsToast::CanShow() const {
+  const SceneLoader* loader = SceneLoader::Instance();
+  return !loader || loader->IsLoadingDone();
 }
 
 void SavingFailsToast::ShowSavingFails() { ShowToast(kText); }

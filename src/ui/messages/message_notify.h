@@ -51,6 +51,8 @@ class SavingFailsToast final : public SaveFailureNotice {
  public:
   static constexpr char kText[] = "Your progress can't be saved now.";
 
+  // Not under the loading screen, where a run that can save nothing from its start would say so unseen.
+  bool CanShow() const override;
   void ShowSavingFails() override;
 };
 
