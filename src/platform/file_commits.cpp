@@ -502,6 +502,8 @@ bool FileCommits::TellOfFailure() {
   return !std::exchange(state_->isFailureTold, true);
 }
 
+void FileCommits::TellOfFailureAgain() { state_->isFailureTold = false; }
+
 int FileCommits::FailedCount() const {
   const auto lock = state_->Lock();
   return state_->failedCount;

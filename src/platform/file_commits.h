@@ -53,6 +53,8 @@ class FileCommits {
   // Whether it is failing and this is the first call to learn so since it last was not: whoever tells the player tells
   // once for each spell of failures.
   bool TellOfFailure();
+  // Makes the next `TellOfFailure` true again while it is failing, as for a purchase that it kept from being recorded.
+  void TellOfFailureAgain();
 
   // A file as the last commit left it: its new copy may still wait in the journal. Whatever reads a saved file at
   // start reads it here. Safe on any thread.

@@ -9,6 +9,7 @@
 #include "foundation/records/user_data.h"
 #include "store_test.h"
 #include "support/failing_files.h"
+#include "ui/messages/message_notify.h"
 
 namespace qf::store {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(PurchaseTest, ARestoredRemovalOfAdvertsIsGrantedOnlyToAPlayerWhoLostIt) {
 TEST_F(PurchaseTest, GoodsThatCouldNotBeSavedAreDeliveredAgainOnce) {
   const auto disk = std::make_shared<test::FailingFiles>(data.Path());
   files = disk;
-  OpenStore();
+  Reopen();
   platform::Platform::Current().FlushWrites();
   // The payment is recorded, but the commit of the goods, with the purchase's finish, fails.
   disk->FailWrites("records.journal");
@@ -135,6 +136,34 @@ TEST_F(PurchaseTest, GoodsThatCouldNotBeSavedAreDeliveredAgainOnce) {
   Reopen();
   EXPECT_EQ(Amount(ItemType::Gold), 5);
   EXPECT_THAT(ShopData::Shared().OwnedProductId, IsEmpty());
+}
+
+// A payment that cannot be recorded is not taken: nothing is granted, nor delivered at a later start, and the player
+// hears why at each such purchase, though told already that saving fails.
+TEST_F(PurchaseTest, APaymentThatCannotBeRecordedIsNotTakenAndThePlayerIsToldWhy) {
+  const auto disk = std::make_shared<test::FailingFiles>(data.Path());
+  files = disk;
+  Reopen();
+  platform::Platform::Current().FlushWrites();
+  const auto isTold = [] {
+    return std::ranges::any_of(Scene::Canvas().GetAllInChildren<Text>(), [](const Text* text) {
+      return text->GetNode().IsActive() && text->GetText() == ui::SavingFailsToast::kText;
+    });
+  };
+  std::vector<std::string> failed;
+  Listen<ListenType::PurchaseIAPFailed>(&listener, [&](const std::string& id) { failed.push_back(id); });
+  disk->full = true;
+  for (int purchase = 0; purchase < 2; ++purchase) {
+    SCOPED_TRACE(purchase);
+    Buy(kGoldPack);
+    EXPECT_THAT(std::exchange(failed, {}), ElementsAre(kGoldPack));
+    EXPECT_TRUE(isTold());
+    RunFor(5);
+    EXPECT_FALSE(isTold());
+  }
+  disk->Heal();
+  Reopen();
+  EXPECT_EQ(Amount(ItemType::Gold), 0);
 }
 
 TEST_F(PurchaseTest, AnAdvertPackOnTheProductListIsSkipped) {

@@ -50,6 +50,10 @@ SaveMark MarkSaves() { return Platform::Exists() ? Platform::Current().Commits()
 
 bool TellOfFailingSaves() { return Platform::Exists() && Platform::Current().Commits().TellOfFailure(); }
 
+void RemindOfFailingSaves() {
+  if (Platform::Exists()) Platform::Current().Commits().TellOfFailureAgain();
+}
+
 bool AreSavesDone(SaveMark mark) { return !Platform::Exists() || Platform::Current().Commits().IsDone(mark); }
 
 void RecordFile::SetAside() const { Platform::Current().Files().Rename(name_, name_ + ".damaged"); }

@@ -39,6 +39,8 @@ SaveMark MarkSaves();
 // Whether saving fails, for the first time that this is asked since it last did not: a failed commit waits to be tried
 // again, or nothing can be saved in this run.
 bool TellOfFailingSaves();
+// While saving fails, has the player told so again, as when something they asked for fails for it.
+void RemindOfFailingSaves();
 // Whether those have reached the disk, or failed. Saves of the mark's own frame are done a frame later at the soonest;
 // under virtual time that frame waits for them.
 bool AreSavesDone(SaveMark mark);

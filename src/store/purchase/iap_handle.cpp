@@ -6,6 +6,7 @@
 #include "foundation/bus/event_bus.h"
 #include "foundation/records/data_type.h"
 #include "foundation/records/shop_data.h"
+#include "foundation/save/record_file.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/attribution/attribution.h"
 #include "store/ads/ads_manager.h"
@@ -163,6 +164,8 @@ void IAPHandle::OnPurchaseFailed(const Product& product, const platform::Purchas
   ZKAttribution::TrackEvent(event);
   Broadcast<ListenType::PurchaseIAPFailed>(product.id);
   ui::BaseUIManager::Instance()->UnloadSpinner();
+  // The store takes no payment that it cannot record; while saving fails, that is why, and the player hears it again.
+  if (!cancelled) RemindOfFailingSaves();
   analytics.VL_Track_IAP_Offer_Fail(request, product, GetItemsReward(product.id), failure);
 }
 
