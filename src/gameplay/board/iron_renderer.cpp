@@ -1,7 +1,8 @@
 #include "gameplay/board/iron_renderer.h"
 
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/rect_math.h"
 #include "gameplay/board/data/board_art.h"
+#include "gameplay/board/level.h"
 #include "gameplay/board/sorting_order.h"
 
 namespace qf::gameplay {
@@ -54,6 +55,40 @@ std::vector<SpriteQuad> CutOctagons(const Rect& picture, const std::vector<Vec2>
   return mesh;
 }
 
+SpriteQuad WholeOf(const Rect& picture) {
+  return {{picture.min, {picture.max.x, picture.min.y}, picture.max, {picture.min.x, picture.max.y}},
+          {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+}
+
+/// What lies at or above the world height `floor` of the pieces, which `toWorld` places.
+std::vector<SpriteQuad> CutBelow(const std::vector<SpriteQuad>& mesh, const Affine& toWorld, float floor) {
+  std::vector<SpriteQuad> kept;
+  for (const SpriteQuad& quad : mesh) {
+    std::array<Vec2, 8> points, uvs;
+    int count = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::size_t next = (i + 1) % 4;
+      const float from = toWorld.Point(quad.points[i]).y - floor, to = toWorld.Point(quad.points[next]).y - floor;
+      if (from >= 0) {
+        points[count] = quad.points[i];
+        uvs[count++] = quad.uvs[i];
+      }
+      if ((from >= 0) == (to >= 0)) continue;
+      const float share = from / (from - to);
+      points[count] = Lerp(quad.points[i], quad.points[next], share);
+      uvs[count++] = Lerp(quad.uvs[i], quad.uvs[next], share);
+    }
+    // The kept part is convex: a fan of quads from its first corner, the last one a triangle where it comes out odd.
+    for (int k = 1; k + 1 < count; k += 2) {
+      const int last = std::min(k + 2, count - 1);
+      kept.push_back({{points[0], points[k], points[k + 1], points[last]}, {uvs[0], uvs[k], uvs[k + 1], uvs[last]}});
+    }
+  }
+  // No pieces would draw the whole picture; a piece of no size draws nothing.
+  if (kept.empty()) kept.emplace_back();
+  return kept;
+}
+
 }  // namespace
 
 QF_COMPONENT(HoleInIron);
@@ -68,10 +103,13 @@ void IronRenderer::Configure(const Attributes& attributes) {
 }
 
 void IronRenderer::Init(Sprite sprite, int layer, int rank, bool isOverlayIron) {
+  ShowWhole();
+  mesh_.clear();
   for (SpriteRenderer* part : {face_, lip_, shadow_}) {
     part->SetSprite(sprite);
     part->SetMesh({});
   }
+  picture_ = face_->LocalBounds();
   const Color stain = LayerMaterialConfig::Shared().PlateStain(layer, rank);
   face_->SetColor(stain.WithAlpha(isOverlayIron ? 1 - transparentAmount_ : 1));
   lip_->SetColor(stain * kLipShade);
@@ -91,13 +129,39 @@ void IronRenderer::AddHole(HoleInIron& marker, Vec2 point) {
   picture->SetColor(Stain());
   picture->SetSortingOrder(sorting_order::kHoleInIron);
   markers_.emplace_back(marker);
+  rims_.push_back(picture->LocalBounds());
 
   std::vector<Vec2> centres;
   centres.reserve(markers_.size());
   for (const Handle<HoleInIron>& each : markers_) centres.push_back(each->GetNode().LocalPosition());
-  std::vector<SpriteQuad> mesh = CutOctagons(face_->LocalBounds(), centres, unscale * kCutRadius);
-  lip_->SetMesh(mesh);
-  face_->SetMesh(std::move(mesh));
+  mesh_ = CutOctagons(picture_, centres, unscale * kCutRadius);
+  lip_->SetMesh(mesh_);
+  face_->SetMesh(mesh_);
+}
+
+void IronRenderer::CutAtBoardEdge() {
+  const Level* board = GetNode().GetInParent<Level>();
+  if (!board) return;
+  const float floor = board->LowerEdge();
+  // The lip and the shadow lie a little lower than the face.
+  if (TransformedBounds(face_->GetNode().WorldMatrix(), picture_).min.y + kShadowOffset.y >= floor) return ShowWhole();
+  isCut_ = true;
+  const std::vector<SpriteQuad> face = mesh_.empty() ? std::vector{WholeOf(picture_)} : mesh_;
+  const auto cut = [&](SpriteRenderer& part, const std::vector<SpriteQuad>& pieces) {
+    part.SetMesh(CutBelow(pieces, part.GetNode().WorldMatrix(), floor));
+  };
+  cut(*face_, face);
+  cut(*lip_, face);
+  cut(*shadow_, {WholeOf(picture_)});
+  for (std::size_t i = 0; i < markers_.size(); ++i) cut(*markers_[i]->Sibling<SpriteRenderer>(), {WholeOf(rims_[i])});
+}
+
+void IronRenderer::ShowWhole() {
+  if (!std::exchange(isCut_, false)) return;
+  face_->SetMesh(mesh_);
+  lip_->SetMesh(mesh_);
+  shadow_->SetMesh({});
+  for (const Handle<HoleInIron>& marker : markers_) marker->Sibling<SpriteRenderer>()->SetMesh({});
 }
 
 void IronRenderer::Dissolve(Action callback) {
@@ -107,7 +171,9 @@ void IronRenderer::Dissolve(Action callback) {
 }
 
 void IronRenderer::Release() {
+  ShowWhole();
   markers_.clear();
+  rims_.clear();
   EndDissolve();
 }
 
@@ -122,6 +188,7 @@ void IronRenderer::LateUpdate() {
     lip_->GetNode().SetPosition(Position() + kLipOffset);
     shadow_->GetNode().SetPosition(Position() + kShadowOffset);
   }
+  CutAtBoardEdge();
   if (!isDissolving_) return;
   ShowDissolve(Clamp01(dissolveAmount_ + Time::Delta() * dissolveSpeed_));
   if (dissolveAmount_ < 1) return;

@@ -228,6 +228,13 @@ bool Level::IsSpotEmpty(Vec2 point) const {
 
 bool Level::IsOnBoard(Vec2 point) const { return boardPicture_->Bounds().Contains(point); }
 
+float Level::LowerEdge() const {
+  // Every board picture leaves this share of its height below the frame's lip for the frame's shadow.
+  constexpr float kShadowShare = 29.f / 1240;
+  const Rect picture = boardPicture_->Bounds();
+  return picture.min.y + picture.Size().y * kShadowShare;
+}
+
 bool Level::ConditionRemoveScrew(const Screw& screw) const {
   return screw.IsActiveAndEnabled() && !screw.IsRemoveByBooster() && screw.CanInteractable();
 }

@@ -93,6 +93,8 @@ class Level : public Component {
   bool IsSpotEmpty(Vec2 point) const;
   /// On the board's picture, frame included. The wall, where holes can go, lies a hole's width inside it.
   bool IsOnBoard(Vec2 point) const;
+  /// The world height of the lower edge of the board's frame, its lip included.
+  float LowerEdge() const;
 
   bool ConditionRemoveScrew(const Screw& screw) const;
   bool CanRemoveScrew() const;

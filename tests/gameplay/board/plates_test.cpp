@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "engine/draw/rect_math.h"
 #include "engine/draw/sprite.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/board/board_physics.h"
@@ -111,6 +114,52 @@ TEST_F(Plates, TapsLiftPutBackAndSwapWithoutLeavingAScrewDrawnLifted) {
   EXPECT_TRUE(ScrewIn(left).Movement().IsShowingIcon());
   EXPECT_TRUE(ScrewIn(right).Movement().IsShowingIcon());
   EXPECT_EQ(box.Tap(spare[0]), HoleTap::Ignored);
+}
+
+// The lowest point of all that the plate draws; none when nothing of it is drawn.
+std::optional<float> DrawnFloor(const Node& plate) {
+  std::optional<float> lowest;
+  for (const auto& child : plate.Children()) {
+    const auto* part = child->Get<SpriteRenderer>();
+    if (!part || !child->IsActiveSelf() || IsEmpty(part->Bounds())) continue;
+    lowest = std::min(lowest.value_or(part->Bounds().min.y), part->Bounds().min.y);
+  }
+  return lowest;
+}
+
+TEST_F(BoardTest, NothingOfAPlateIsDrawnBelowTheBoardsFrameAsItHangsOrFallsPastIt) {
+  AddPlate("bar_30", {0, -4.2f});
+  const int left = AddScrew({-1.5f, -4.2f}), right = AddScrew({1.5f, -4.2f});
+  const int spare[2] = {AddHole({-1, 4}), AddHole({1, 4})};
+  Load();
+  const float edge = box.Board().LowerEdge();
+  ASSERT_LT(edge, -5.1f) << "below the wall";
+  ASSERT_GT(edge, -6.f);
+  Iron& bar = box.IronAt(0);
+  const Rect whole = bar.Renderer().GetBounds();
+  const auto drawnAbove = [&] {
+    const std::optional<float> floor = DrawnFloor(bar.GetNode());
+    return !floor || *floor >= edge - 0.001f;
+  };
+
+  Play(right, spare[0]);
+  EXPECT_LT(bar.Col2D().WorldBounds().min.y, edge - 1) << "it hangs past the frame";
+  EXPECT_TRUE(drawnAbove());
+  EXPECT_GT(DrawnFloor(bar.GetNode()).value_or(0), edge - 0.001f) << "and is drawn down to it";
+
+  ASSERT_TRUE(box.Move(left, spare[1]));
+  int frames = 0;
+  for (; !bar.IsDisable() && frames < 600; ++frames) {
+    box.RunFrames(1);
+    ASSERT_TRUE(drawnAbove()) << "frame " << frames;
+  }
+  EXPECT_TRUE(box.IsWon());
+
+  box.Undo();
+  box.Undo();
+  box.Settle();
+  EXPECT_EQ(bar.Renderer().GetBounds(), whole) << "drawn whole again on its screws";
+  EXPECT_NEAR(DrawnFloor(bar.GetNode()).value_or(0), whole.min.y - 0.16f, 0.01f) << "its shadow too";
 }
 
 using Shapes = BoardTest;
