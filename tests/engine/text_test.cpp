@@ -42,6 +42,24 @@ TEST_F(TextTest, ALongWordSplitsRatherThanShrinkBelowItsFloor) {
   EXPECT_LT(whole.FontSize(), 30);
 }
 
+TEST_F(TextTest, ASplitWordBreaksBeforeItsLastCapitalThatFits) {
+  struct Case {
+    const char* text;
+    const char* fits;      // what the box holds on one line
+    std::size_t secondAt;  // the first letter of the second line
+  };
+  for (const Case& c : {Case{"ZestyHeron", "ZestyHer", 5}, Case{"SunnyBadger", "SunnyBadg", 5},
+                        Case{"OakBrassSpanner", "OakBrassSpa", 8}, Case{"screwscrew", "screwscr", 8}}) {
+    const Vec2 box{Lay(c.fits, {}).Size().x, 48 * 2.2f};
+    const TextLayout split = Lay(c.text, box, {.splitBelow = 47});
+    ASSERT_EQ(split.LineCount(), 2) << c.text;
+    const auto letters = split.Letters();
+    EXPECT_GT(letters[c.secondAt - 1].pen.y, letters[c.secondAt].pen.y) << c.text;
+    EXPECT_EQ(letters[0].pen.y, letters[c.secondAt - 1].pen.y) << c.text;
+    EXPECT_EQ(letters[c.secondAt].pen.y, letters.back().pen.y) << c.text;
+  }
+}
+
 TEST_F(TextTest, ShrinksUntilItFitsAndNoFurther) {
   for (const char* text : {"2,147,483,647", "WWWWWWWWWWWWWWWWWWWWWWWWW", "You will have 60s more to complete the level",
                            "one\ntwo\nthree\nfour", "a                      b"}) {

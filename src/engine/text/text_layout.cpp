@@ -15,6 +15,9 @@ constexpr int kShrinkSteps = 10;
 // A box made to the text's own measure must still hold it after rounding.
 constexpr float kFitTolerance = 1.001f;
 
+bool IsAsciiUpper(char32_t character) { return character >= 'A' && character <= 'Z'; }
+bool IsAsciiLower(char32_t character) { return character >= 'a' && character <= 'z'; }
+
 // Removes one character from the front of the text. Each malformed byte reads as the replacement character.
 char32_t TakeCharacter(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
@@ -90,14 +93,22 @@ void TextLayout::BreakLines(float widest, bool splitWords) {
   if (letters_.empty()) return;
   Line line{0, 0, 0};
   Line toLastSpace{0, 0, 0};
+  // Before the last capital that follows a small letter: a split word breaks there first, as "Zesty" and "Heron".
+  Line toLastCapital{0, 0, 0};
   float pen = 0;
   for (std::size_t i = 0; i < letters_.size();) {
     const Letter& letter = letters_[i];
     const bool overflows = letter.character > ' ' && pen + letter.advance > widest;
+    if (i > line.begin && IsAsciiUpper(letter.character) && IsAsciiLower(letters_[i - 1].character)) {
+      toLastCapital = {line.begin, i, pen};
+    }
     if (letter.character == '\n') {
       line.end = ++i;
     } else if (overflows && toLastSpace.width > 0) {
       line = toLastSpace;
+      i = line.end;
+    } else if (overflows && splitWords && toLastCapital.end > std::max(line.begin, toLastSpace.end)) {
+      line = toLastCapital;
       i = line.end;
     } else if (overflows && splitWords && i > line.begin) {
       line.end = i;
@@ -112,7 +123,7 @@ void TextLayout::BreakLines(float widest, bool splitWords) {
       continue;
     }
     lines_.push_back(line);
-    line = toLastSpace = {i, i, 0};
+    line = toLastSpace = toLastCapital = {i, i, 0};
     pen = 0;
   }
   lines_.push_back(line);
