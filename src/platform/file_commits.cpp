@@ -152,7 +152,8 @@ struct FileCommits::State {
   std::uint64_t lastStaged = 0;
   int framesToRetry = kFirstRetryFrames;
   int retryWait = kFirstRetryFrames;
-  bool isFailureTold = false;
+  // The spell of failures that the player was last told of.
+  std::uint64_t toldSpell = 0;
 
   mutable std::mutex mutex;
   std::condition_variable wake;
@@ -170,6 +171,9 @@ struct FileCommits::State {
   Contents pending;
   // Whether a failed commit waits to be tried again, and whether the journal's files wait to be written out.
   bool isUnsaved = false;
+  // Counts the spells of failures, each from a commit that failed after one that did not, so that one that ends and
+  // another that begins between two questions are told of too.
+  std::uint64_t failureSpell = 0;
   bool owesRetry = false;
   // The journal that the last run left could not be read. It may hold the only copies of some files, and this run read
   // their older ones, so nothing is written in this run: the next start reads the journal again.
@@ -195,6 +199,7 @@ void FileCommits::State::Work() {
     Commit(std::move(group), id);
     lock.lock();
     working = false;
+    if (!isUnsaved && !unwritten.empty() && !isBlocked) ++failureSpell;
     isUnsaved = !unwritten.empty();
     owesRetry = !isBlocked && (isUnsaved || !pending.empty());
     settled.notify_all();
@@ -336,6 +341,7 @@ void FileCommits::State::Recover() {
   if (!error.empty()) {
     // It may hold the only copies of its files, so it must not be replaced, nor its files overwritten by older ones.
     isBlocked = true;
+    failureSpell = 1;
     log::Error("{} cannot be read, so nothing can be saved until the game starts again and reads it: {}", kJournal,
                error);
     return;
@@ -498,11 +504,16 @@ bool FileCommits::IsFailing() const {
 }
 
 bool FileCommits::TellOfFailure() {
-  if (!IsFailing()) return state_->isFailureTold = false;
-  return !std::exchange(state_->isFailureTold, true);
+  std::uint64_t spell = 0;
+  {
+    const auto lock = state_->Lock();
+    if (!state_->isBlocked && !state_->isUnsaved) return false;
+    spell = state_->failureSpell;
+  }
+  return std::exchange(state_->toldSpell, spell) != spell;
 }
 
-void FileCommits::TellOfFailureAgain() { state_->isFailureTold = false; }
+void FileCommits::TellOfFailureAgain() { state_->toldSpell = 0; }
 
 int FileCommits::FailedCount() const {
   const auto lock = state_->Lock();

@@ -50,8 +50,8 @@ class FileCommits {
   // Whether files wait unsaved after a failure, or nothing can be saved in this run, since the journal that the last
   // run left could not be read.
   bool IsFailing() const;
-  // Whether it is failing and this is the first call to learn so since it last was not: whoever tells the player tells
-  // once for each spell of failures.
+  // Whether it is failing and this is the first call to learn so in this spell of failures, which began with a commit
+  // that failed after one that did not: whoever tells the player tells once for each spell.
   bool TellOfFailure();
   // Makes the next `TellOfFailure` true again while it is failing, as for a purchase that it kept from being recorded.
   void TellOfFailureAgain();

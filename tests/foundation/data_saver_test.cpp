@@ -339,6 +339,15 @@ TEST_F(DataSaverCommitTest, AFailedSaveIsTriedAgainWhileTheGamePlaysOnAndAsItClo
   platform_->FlushWrites();
   RunFrames(1);
   EXPECT_EQ(told_, 2) << "a new spell";
+  // So is one that begins where another ended, with no frame between them to see it end.
+  files_->full = false;
+  Save(7);
+  platform_->FlushWrites();
+  files_->full = true;
+  Save(7);
+  platform_->FlushWrites();
+  RunFrames(1);
+  EXPECT_EQ(told_, 3) << "a spell begun between two frames";
   files_->full = false;
   EXPECT_EQ(Start(), std::pair(7, 70));
 
