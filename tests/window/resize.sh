@@ -23,6 +23,12 @@ fail() {
   exit 1
 }
 
+# probe_failed WHAT: fails with what the driver that plays alongside said.
+probe_failed() {
+  tail -20 "$work/probe.log" >&2 || true
+  fail "the driver alongside $1"
+}
+
 # A display of our own, large enough for the largest window, black round it: the server picks a free number and tells
 # it, and keeps what the screen shows in a file.
 readonly screen_width=1080 screen_height=1920
@@ -52,14 +58,15 @@ start() {
   rm -rf "$work/game" "$work/probe"
   cp -r "$work/files" "$work/game"
   cp -r "$work/files" "$work/probe"
-  coproc probe { "$driver" --data "$work/probe" --size "$size" --now "$today" 2>/dev/null; }
+  # The driver itself, not a shell round it, is the coprocess, so that it has ended before its files are replaced.
+  coproc probe { exec "$driver" --data "$work/probe" --size "$size" --now "$today" 2>"$work/probe.log"; }
   # shellcheck disable=SC2154 # set by coproc
-  local probe_pid=$probe_PID
+  local probe_pid=$probe_PID probe_in=${probe[1]} probe_out=${probe[0]}
   pids+=("$probe_pid")
-  ask() { printf '%s\n' "$@" >&"${probe[1]}"; }
+  ask() { printf '%s\n' "$@" >&"$probe_in" || probe_failed "ended at $size"; }
   answer() {
     local line=""
-    read -r -t $patience line <&"${probe[0]}" || true
+    read -r -t $patience line <&"$probe_out" || probe_failed "gave no answer at $size"
     echo "$line"
   }
   ask 'until LoadingScreen' 'until not LoadingScreen'
@@ -86,16 +93,28 @@ start() {
   click "$spot"
   ask "tap $spot"
   sleep $settle
-  kill "$probe_pid" 2>/dev/null || true
-  wait "$probe_pid" 2>/dev/null || true
+  # At the end of its input it finishes its writes and ends, as every line held.
+  exec {probe_in}>&-
+  wait "$probe_pid" || probe_failed "failed at $size"
 }
 
-# shot FILE: the whole screen as the display shows it, the window in its upper left corner and the pointer in the
-# lower right, outside it.
+# shot FILE [BEFORE]: the whole screen as the display shows it, the window in its upper left corner and the pointer in
+# the lower right, outside it, once it has held still for a second; after a change of size, once it differs from
+# BEFORE too, the screen before the change.
 shot() {
   xdotool mousemove $((screen_width - 1)) $((screen_height - 1))
-  sleep 0.5
+  local still=0
   cp "$work/Xvfb_screen0" "$1"
+  for _ in $(seq $((patience * 4))); do
+    sleep 0.25
+    if cmp -s "$work/Xvfb_screen0" "$1" && { [[ -z ${2-} ]] || ! cmp -s "$1" "$2"; }; then
+      ((++still < 4)) || return 0
+    else
+      still=0
+      cp "$work/Xvfb_screen0" "$1"
+    fi
+  done
+  fail "the screen did not come to rest"
 }
 
 # same A B WHAT: the two screens are alike to the byte, or the test fails with the rows that differ.
@@ -124,11 +143,12 @@ for size in $(printf '%s\n' "${sizes[@]}" | sort -u); do
 done
 
 start $first
+shot "$work/resized"
 for size in "${sizes[@]}"; do
+  cp "$work/resized" "$work/before"
   # shellcheck disable=SC2046 # two numbers
   xdotool windowsize --sync "$window" $(tr x ' ' <<<"$size")
-  sleep $settle
-  shot "$work/resized"
+  shot "$work/resized" "$work/before"
   same "$work/fresh-$size" "$work/resized" "after the change to $size, the window"
 done
 
