@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <set>
 
 #include "platform/local/backend_server.h"
 #include "platform/local/simulated_entrants.h"
 #include "support/platform_fixture.h"
+#include "support/temp_folder.h"
 
 namespace qf::platform {
 namespace {
@@ -106,6 +108,16 @@ TEST_F(BackendTest, ADamagedDatabaseIsSetAsideAndMadeAnew) {
   data.Write(BackendServer::kFileName, rubbish);
   EXPECT_TRUE(Await(Cloud().UpdateStatistic(kWeekly, 2)).Ok());
   EXPECT_EQ(Own().statValue, 2);
+}
+
+// A link planted by the database's name leads nowhere outside the data folder: it is moved aside.
+TEST_F(BackendTest, ALinkByTheDatabasesNameIsMovedAsideAndNothingOutsideChanges) {
+  const test::TempFolder elsewhere;
+  const std::filesystem::path outside = std::filesystem::path(elsewhere.Path()) / "outside.db";
+  std::filesystem::create_symlink(outside, std::filesystem::path(data.Path()) / BackendServer::kFileName);
+  EXPECT_TRUE(Login().newlyCreated);
+  EXPECT_FALSE(std::filesystem::exists(outside));
+  EXPECT_TRUE(test::LoggedError("backend.db is not a file that the game wrote, so it was moved aside"));
 }
 
 }  // namespace

@@ -72,6 +72,11 @@ std::optional<BackendError> BackendServer::Serve(Instant now, const std::functio
 void BackendServer::Transact(const std::function<void()>& request) {
   try {
     if (!database_) {
+      // As the game's own files, the database and its journal are regular files of one name, never a link: what
+      // stands in their place is moved aside, so that nothing outside the data folder changes.
+      for (const std::string& name : {std::string(kFileName), std::string(kFileName) + "-journal"}) {
+        files_.MoveAsideUnlessFile(name);
+      }
       database_.emplace(files_.PathOf(kFileName));
       database_->Execute(kSchema);
     }

@@ -6,7 +6,8 @@ namespace qf::platform {
 
 Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
-  const int code = sqlite3_open(path.c_str(), &connection);
+  const int code = sqlite3_open_v2(path.c_str(), &connection,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   connection_.reset(connection);
   Check(code);
 }
