@@ -16,15 +16,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for ((i = 0; i < patience * 10; ++i)); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "$figures skipped: no virtual display"; exit 0; }
-DISPLAY=":$(tr -d '\n' <"$work/display")"
-export DISPLAY SDL_AUDIODRIVER=dummy
+# shellcheck source-path=SCRIPTDIR source=../../tools/virtual_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/virtual_display.sh"
+start_display 1080x1920 "$work" 2>/dev/null || { echo "$figures skipped: no virtual display"; exit 0; }
+pids+=("$display_pid")
+export SDL_AUDIODRIVER=dummy
 
 # The share of one core that the process and all its threads take over `sample` seconds.
 cpu_percent() {

@@ -20,13 +20,9 @@ fail() {
   exit 1
 }
 
-# A display of our own: the server picks a free number and tells it.
-Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" >"$work/display.log" 2>&1 &
-display_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { cat "$work/display.log" >&2; fail "no virtual display"; }
-DISPLAY=":$(head -1 "$work/display")"
-export DISPLAY
+# shellcheck source-path=SCRIPTDIR source=../../tools/virtual_display.sh
+source "$(dirname "$0")/../../tools/virtual_display.sh"
+start_display 540x960 "$work" || fail "no virtual display"
 
 "$game" --size 540x960 --data "$work/data" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -9,9 +9,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free number and tells it.
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" >"$work/display.log" 2>&1 &
-display_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { cat "$work/display.log" >&2; echo "no virtual display" >&2; exit 1; }
-DISPLAY=":$(head -1 "$work/display")" "$@"
+# shellcheck source-path=SCRIPTDIR source=../../tools/virtual_display.sh
+source "$(dirname "$0")/../../tools/virtual_display.sh"
+start_display 1080x1920 "$work" || { echo "no virtual display" >&2; exit 1; }
+"$@"

@@ -32,13 +32,10 @@ probe_failed() {
 # A display of our own, large enough for the largest window, black round it: the server picks a free number and tells
 # it, and keeps what the screen shows in a file.
 readonly screen_width=1080 screen_height=1920
-Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -br -fbdir "$work" -nolisten tcp 3>"$work/display" \
-  >"$work/display.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { cat "$work/display.log" >&2; fail "no virtual display"; }
-DISPLAY=":$(head -1 "$work/display")"
-export DISPLAY
+# shellcheck source-path=SCRIPTDIR source=../../tools/virtual_display.sh
+source "$(dirname "$0")/../../tools/virtual_display.sh"
+start_display ${screen_width}x${screen_height} "$work" -br -fbdir "$work" || fail "no virtual display"
+pids+=("$display_pid")
 
 printf '%s\n' 'record UserData {"CurrentLevel":40}' | "$driver" --data "$work/files" 2>/dev/null
 
