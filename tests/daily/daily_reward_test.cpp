@@ -2,6 +2,7 @@
 #include "daily/daily_test.h"
 #include "daily/login/daily_reward_manager.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "ui/counters/ui_quantity.h"
 #include "ui/rewards/flying_item.h"
 #include "ui/rewards/reward_flight.h"
@@ -113,6 +114,38 @@ TEST_F(DailyRewardTest, AClaimBurstsTheDaysCurrenciesIntoCountersThatDropInAndCo
   EXPECT_EQ(counter.Content(), std::to_string(coins + 30));
   EXPECT_FALSE(bar->IsActive());
   EXPECT_EQ(Amount(ItemType::Coin), coins + 30);
+}
+
+// The week fills a tall window's height and a short one's whole: wherever the bar comes down, the title and the close
+// button stay in sight.
+TEST_F(DailyRewardTest, TheBarOfCountersLeavesThePopupsTitleAndCloseInSight) {
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 1280}}) {
+    SCOPED_TRACE(window.y);
+    Scene::Current().SetScreen(window);
+    for (WeekItemRewardConfig& week : weeks) {
+      for (auto& day : week.Items) day.Rewards = {{ItemType::Coin, 30}};
+    }
+    const Handle popup = ui::ShowPopup<DailyActivitiesPopup>();
+    RunFor(1);
+    const Vec2 claim = popup->Child("ClaimDay")->WorldRect().Center();
+    Input::Current().PointerDown(claim);
+    Input::Current().PointerUp(claim);
+    RunFor(1);
+
+    const Node& bar = *ui::RewardFlight::Find()->Child("Bar");
+    ASSERT_TRUE(bar.IsActive());
+    const Rect plank = bar.WorldRect();
+    const Rect canvas = Scene::Canvas().WorldRect();
+    EXPECT_TRUE(canvas.Contains(plank.min) && canvas.Contains(plank.max));
+    for (const char* name : {"Ribbon", "Close"}) {
+      EXPECT_FALSE(plank.Overlaps(popup->GetNode().Find(name)->WorldRect())) << name;
+    }
+    RunFor(4);
+    popup->Hide();
+    RunFor(1);
+    SkipTime(24 * 3600);
+    RunFor(1);
+  }
 }
 
 }  // namespace

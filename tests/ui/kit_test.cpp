@@ -344,10 +344,43 @@ TEST_F(UiKit, ACounterShowsASpendDuringAFlightAtOnce) {
     RunFor(0.05);
     if (granted == Granted::DuringFlight) inventory.Claim({ItemType::Coin, 20}, {"test", "test"});
     inventory.UseItem(ItemType::Coin, 30, {"test", "test"});
-    RunFor(1.3);
-    EXPECT_EQ(TextOf(CoinsOn(false)), std::to_string(before - 30));
+    RunFor(0.9);  // the icons are in the air, and the counter counts down to what is left
+    EXPECT_EQ(CoinsOn(false).GetInParent<UIQuantity>()->Content(), std::to_string(before - 30));
     RunFor(4);
     EXPECT_EQ(TextOf(CoinsOn(false)), std::to_string(before - 10));
+  }
+}
+
+// A claim at the window's edge bursts inside the window: no icon is ever cut by it.
+TEST_F(UiKit, ABurstAtTheWindowsEdgeStaysWhole) {
+  Node& page = CoinsOn(false).GetInParent<BaseScrollScreen>()->GetNode();
+  const Rect canvas = Scene::Canvas().WorldRect();
+  struct Case {
+    const char* name;
+    Vec2 at;
+  };
+  const Case cases[] = {
+      {"left", {canvas.min.x + 10, canvas.Center().y}},
+      {"right", {canvas.max.x - 10, canvas.Center().y}},
+      {"bottom", {canvas.Center().x, canvas.min.y + 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node& from = page.CreateChild(c.name);
+    from.SetPosition(c.at);
+    FlyRewards({{ItemType::Coin, 60}}, from);
+    int seen = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      RunFor(1.0 / 60);
+      for (const Handle<FlyingItem>& icon : RewardFlight::Find()->GetNode().GetAllInChildren<FlyingItem>()) {
+        if (!icon->IsActiveAndEnabled() || icon->GetNode().Scale().x <= 0) continue;
+        const Rect box = icon->GetNode().WorldRect();
+        ++seen;
+        ASSERT_TRUE(canvas.Contains(box.min) && canvas.Contains(box.max)) << "frame " << frame;
+      }
+    }
+    EXPECT_GT(seen, 0);
+    RunFor(4);
   }
 }
 

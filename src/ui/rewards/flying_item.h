@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/image.h"
 #include "engine/tween/ease.h"
 
@@ -16,11 +18,15 @@ struct Flight {
   // How far a curved flight bows: sideways in canvas heights, upwards in canvas widths.
   Vec2 easing{-0.1f, 0};
   float randomUnitRadius = 0;
+  // How long the icon takes to reach its scattered place.
+  float scatterDuration = 0.75f;
   float scaleDuration = 0.75f;
   float flyDuration = 0.8f;
   float delayFly = 0.25f;
   // At the top of the pop.
   float scale = 2;
+  // Where the popping icon stays whole, as a canvas rectangle; anywhere when none.
+  std::optional<Rect> within;
   // At the top of the pop, as it flies off, and as it lands.
   Action onSpawn;
   Action onStart;

@@ -1,7 +1,10 @@
 #include "ui/rewards/reward_flight.h"
 
+#include <optional>
+
 #include "engine/canvas/layout.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/pool/pool_manager.h"
@@ -16,13 +19,38 @@ namespace qf::ui {
 namespace {
 
 constexpr ItemType kCurrencies[] = {ItemType::Coin, ItemType::Gold, ItemType::Silver};
-constexpr float kBarShownY = -96;
-constexpr float kBarHiddenY = 130;  // its shadow too is above the top edge
+constexpr float kBarShownY = -96;   // down from the top edge, where nothing is kept in sight there
+constexpr float kBarHiddenY = 130;  // its shadow too is out of the window
+// Where the room above or below what a popup keeps in sight is small, the bar shrinks into it, down to this.
+constexpr float kBarLeastScale = 0.6f;
+constexpr float kBarGap = 12;  // from what it keeps in sight, and from the window's edge
 constexpr float kBarTime = 0.5f;
 // The bar rests a moment after its counters have counted the last icon in.
 constexpr float kBarRestTime = 0.35f;
 // How long after its flight time an icon is waited for.
 constexpr float kLandingGrace = 2;
+
+// The box around what the open popups and screens keep in sight, in the space of `space`.
+std::optional<Rect> KeptInSight(const Node& root, const Node& space) {
+  std::optional<Rect> kept;
+  const auto add = [&](const Node& node, const auto& self) -> void {
+    if (!node.IsActive()) return;
+    if (node.Tag() == kInSightTag) {
+      const Rect world = node.WorldRect();
+      const Vec2 a = space.ToLocal(world.min);
+      const Vec2 b = space.ToLocal(world.max);
+      const Rect local{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+      if (!kept) kept = local;
+      kept->min = {std::min(kept->min.x, local.min.x), std::min(kept->min.y, local.min.y)};
+      kept->max = {std::max(kept->max.x, local.max.x), std::max(kept->max.y, local.max.y)};
+    }
+    for (const auto& child : node.Children()) self(*child, self);
+  };
+  for (const Handle<BaseUIElement>& element : root.GetAllInChildren<BaseUIElement>()) {
+    if (element->IsOpen() && !dynamic_cast<const BaseScrollScreen*>(element.Get())) add(element->GetNode(), add);
+  }
+  return kept;
+}
 
 bool HasCounter(ItemType type) { return std::ranges::find(kCurrencies, type) != std::end(kCurrencies); }
 
@@ -102,8 +130,12 @@ int RewardFlight::IconsOf(Item item) const {
 
 // Where the counter will be once the bar is down.
 Vec2 RewardFlight::LandingOf(const Target& target) const {
+  if (!target.isBar) return target.counter->GetTarget();
+  const Vec2 now = bar_->AnchoredPosition();
+  bar_->SetAnchoredPosition({now.x, barShownY_});
   const Vec2 landing = target.counter->GetTarget();
-  return target.isBar ? landing + Vec2{0, kBarShownY - bar_->AnchoredPosition().y} : landing;
+  bar_->SetAnchoredPosition(now);
+  return landing;
 }
 
 Task<> RewardFlight::Burst(Claim claim) {
@@ -142,6 +174,11 @@ Task<> RewardFlight::Burst(Claim claim) {
   flight.easing = flyingData_.flyingEasing;
   flight.randomUnitRadius = flyingData_.randomUnitRadius;
   flight.flyDuration = flyingData_.flyDuration;
+  // A short pop, that the claim is soon on its way; whole in the window, however near its edge the claim lies.
+  flight.scatterDuration = kTakeOff * 0.6f;
+  flight.scaleDuration = kTakeOff * 0.8f;
+  flight.delayFly = 0;
+  flight.within = Scene::Canvas().WorldRect();
   flight.onSpawn = [] { PlaySound(SoundType::CoinSpawn); };
   for (int i = 0; i < count && IsShown(claim.target); ++i) {
     flight.onDone = [counter = claim.target.counter, land, icons, count, i] {
@@ -171,25 +208,51 @@ void RewardFlight::ShowBar() {
   if (isUp) {
     bar_->SetActive(true);
     for (const ItemType type : kCurrencies) Child<UIQuantity>(CounterName(type))->Follow(type);
+    PlaceBar();
     Layout::Flush();
   }
   barShowing_.Cancel();
   // The icons pop a while before they fly off: the bar comes down meanwhile, to be in place as the first one leaves.
-  const Flight pop;
-  barShowing_ = Run(BarShowing(isUp ? std::max(0.0f, pop.scaleDuration + pop.delayFly - kBarTime) : 0));
+  barShowing_ = Run(BarShowing(isUp ? std::max(0.0f, kTakeOff - kBarTime) : 0));
+}
+
+// Along the top edge, or along the bottom where there is more room under what the popups keep in sight than over it,
+// and smaller where the room is small.
+void RewardFlight::PlaceBar() {
+  const Node& area = *bar_->Parent();
+  const Rect bounds = area.LocalRect();
+  const float height = bar_->Size().y;
+  float scale = 1;
+  float fromEdge = -kBarShownY;
+  bool isBottom = false;
+  if (const std::optional<Rect> kept = KeptInSight(*GetNode().Parent(), area)) {
+    const float above = bounds.max.y - kept->max.y;
+    const float below = kept->min.y - bounds.min.y;
+    if (above < fromEdge + height / 2 + kBarGap) {
+      isBottom = below > above;
+      const float room = std::max(above, below);
+      scale = std::clamp((room - 2 * kBarGap) / height, kBarLeastScale, 1.0f);
+      fromEdge = std::min(fromEdge, room / 2);
+    }
+  }
+  // It hangs from the top of its area.
+  bar_->SetScale(scale);
+  barShownY_ = isBottom ? fromEdge - bounds.Size().y : -fromEdge;
+  barHiddenY_ = isBottom ? -bounds.Size().y - kBarHiddenY : kBarHiddenY;
+  bar_->SetAnchoredPosition({0, barHiddenY_});
 }
 
 Task<> RewardFlight::BarShowing(float wait) {
   if (wait > 0) co_await Delay(wait);
   tween::Kill(bar_);
-  co_await tween::AnchoredMoveY(bar_, kBarShownY, kBarTime).Ease(Ease::OutBack);
+  co_await tween::AnchoredMoveY(bar_, barShownY_, kBarTime).Ease(Ease::OutBack);
   co_await Until([this] {
     return barLandingsDue_ <= 0 && std::ranges::none_of(kCurrencies, [this](ItemType type) {
              return Child<UIQuantity>(CounterName(type))->IsCounting();
            });
   });
   co_await Delay(kBarRestTime);
-  co_await tween::AnchoredMoveY(bar_, kBarHiddenY, kBarTime).Ease(Ease::InBack);
+  co_await tween::AnchoredMoveY(bar_, barHiddenY_, kBarTime).Ease(Ease::InBack);
   bar_->SetActive(false);
 }
 

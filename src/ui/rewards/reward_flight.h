@@ -25,6 +25,9 @@ struct FlightOptions {
 // counters show the amount before the claim and count up as the items land. Items without a counter stay in `from`.
 void FlyRewards(const std::vector<Item>& items, Node& from, FlightOptions options = {});
 
+// What a popup tags with this stays in sight while the bar is down: its title, its close button, its panel.
+inline constexpr std::string_view kInSightTag = "InSight";
+
 // Carries out `FlyRewards`, above every popup. Its icons are its children; the bar is its "Bar".
 class RewardFlight : public FlyingItemCtrl {
  public:
@@ -33,6 +36,8 @@ class RewardFlight : public FlyingItemCtrl {
   void Fly(const std::vector<Item>& items, Node& from, FlightOptions options);
   // Whether the bar is down or on its way.
   bool IsBarShown() const { return bar_->IsActiveSelf(); }
+  // The icons of a burst pop and scatter for this long before they fly off.
+  static constexpr float kTakeOff = 0.4f;
 
  protected:
   void OnAttach() override { current_ = this; }
@@ -60,6 +65,7 @@ class RewardFlight : public FlyingItemCtrl {
   Vec2 LandingOf(const Target& target) const;
   Task<> Burst(Claim claim);
   void ShowBar();
+  void PlaceBar();
   Task<> BarShowing(float wait);
 
   static inline Handle<RewardFlight> current_;
@@ -68,6 +74,9 @@ class RewardFlight : public FlyingItemCtrl {
   Handle<AmountsInFlight> amounts_;
   Handle<Node> bar_;
   TaskHandle barShowing_;
+  // Where the bar rests while down, and where it waits out of sight, above or below the window.
+  float barShownY_ = 0;
+  float barHiddenY_ = 0;
   int barLandingsDue_ = 0;
 };
 
