@@ -552,7 +552,7 @@ TEST_F(LargePagesTest, APageOfMoreTexelsThanAFramesShareIsCopiedOverAFewFrames) 
     EXPECT_FALSE(cache.Expect(PageOf("huge/all"))) << "it is read on a worker";
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     cache.BeginFrame();
-    EXPECT_FALSE(cache.Expect(PageOf("huge/all"))) << "a million texels copied";
+    EXPECT_FALSE(cache.Expect(PageOf("huge/all"))) << "its texture made, which takes the frame's share";
     if (drawnAtOnce) {
       // Bound before all of it is there.
       EXPECT_EQ(cache.Bind(PageOf("huge/all"), 0), (Vec2{2048, 1024}));
@@ -560,7 +560,7 @@ TEST_F(LargePagesTest, APageOfMoreTexelsThanAFramesShareIsCopiedOverAFewFrames) 
       continue;
     }
     cache.BeginFrame();
-    EXPECT_FALSE(cache.Expect(PageOf("huge/all"))) << "two million";
+    EXPECT_FALSE(cache.Expect(PageOf("huge/all"))) << "two million texels copied";
     EXPECT_EQ(cache.PageCount(), 0u);
     cache.BeginFrame();
     EXPECT_TRUE(cache.Expect(PageOf("huge/all"))) << "all";
@@ -601,6 +601,37 @@ TEST_F(LargePagesTest, APageUnusedForFiveSecondsIsDropped) {
   EXPECT_EQ(cache.PageCount(), 1u);
   Time::SkipRealTime(2);
   cache.EndFrame();
+  EXPECT_EQ(cache.PageCount(), 0u);
+}
+
+// Letting go of a page costs software GL a while: a screen's many large pages go over a few frames, not all in one.
+TEST_F(LargePagesTest, ManyUnusedPagesAreDroppedOverAFewFrames) {
+  const Bitmap large{1024, 1024, std::vector<Pixel>(1024 * 1024, Pixel{0, 0, 255, 255})};
+  std::ofstream atlas(folder_ + "/atlases/many.xml");
+  atlas << "<Atlas>";
+  constexpr int kPages = 6;
+  for (int page = 0; page < kPages; ++page) {
+    const std::string name = "many-" + std::to_string(page);
+    WritePageFile(large, folder_ + "/atlases/" + name + ".page");
+    atlas << "<Page file=\"" << name << ".page\"><Sprite name=\"many/" << page
+          << R"(" x="0" y="0" w="1024" h="1024" width="400" height="400"/></Page>)";
+  }
+  atlas << "</Atlas>";
+  atlas.close();
+  const OffscreenContext context;
+  TextureCache cache;
+  for (int page = 0; page < kPages; ++page) {
+    cache.BeginFrame();
+    ASSERT_TRUE(cache.Expect(PageOf(("many/" + std::to_string(page)).c_str()), true));
+  }
+  cache.EndFrame();
+  ASSERT_EQ(cache.PageCount(), std::size_t{kPages});
+  Time::SkipRealTime(6);
+  cache.EndFrame();
+  EXPECT_GT(cache.PageCount(), 0u) << "not all at once";
+  EXPECT_LT(cache.PageCount(), std::size_t{kPages});
+  // Also while nothing is drawn.
+  cache.DropDue();
   EXPECT_EQ(cache.PageCount(), 0u);
 }
 

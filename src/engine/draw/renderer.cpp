@@ -242,7 +242,8 @@ void Renderer::Rest() {
   const double now = Time::RealNow();
   watch_.Rest(now);
   if (backdrop_.LetGoIfUnused(!watch_.Parts().empty(), now)) watch_.Forget();
-  if (shaders_.ReleaseIdleCompiler()) ReturnFreedMemory();
+  const bool hasDropped = textures_.DropDue();
+  if (shaders_.ReleaseIdleCompiler() || hasDropped) ReturnFreedMemory();
 }
 
 }  // namespace qf::inline engine

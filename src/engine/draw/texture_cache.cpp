@@ -20,9 +20,15 @@ namespace {
 // real time, which is the clock's in the window, and which a driver that plays faster than the clock moves as the game
 // would see it.
 constexpr double kKeepUnusedSeconds = 5;
-// A frame copies this many to the card at most, but for the pages that it cannot be drawn without: about 8 ms of the
-// main thread's time with software GL, or one large page in a window half the canvas's width.
-constexpr std::size_t kCopiedTexelsPerFrame = 1'000'000;
+// A frame's share of the work of putting pages on the card, in texels copied, but for the pages that it cannot be drawn
+// without: about 2.5 ms of the main thread's time with software GL. Making a page's texture costs software GL more than
+// copying into it, as its memory is new to the process: it counts twice the texels of all its levels, and a frame makes
+// one only while its share lasts, so that a frame makes at most one large page (some 15 ms for 2048 texels a side).
+constexpr std::size_t kCopiedTexelsPerFrame = 2'000'000;
+constexpr std::size_t kMadeTexelWeight = 2;
+// Letting go of a page costs software GL some time too, most of it for pages it has just drawn from: a frame drops
+// unused pages of this many texels at most, beyond the first.
+constexpr std::size_t kDroppedTexelsPerFrame = 6'000'000;
 
 void SetFiltering(GLint minifying) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
@@ -96,15 +102,17 @@ std::optional<TextureCache::Textures::iterator> TextureCache::Copy(Pendings::ite
   Pending& copy = pending->second;
   if (!copy.picture) copy.picture = copy.reading.get();
   const std::vector<Bitmap>& levels = copy.picture->levels;
+  std::size_t texels = 0;
+  for (const Bitmap& level : levels) texels += static_cast<std::size_t>(level.width) * level.height;
   if (copy.name == 0) {
+    if (!whole && copiedThisFrame_ >= kCopiedTexelsPerFrame) return std::nullopt;
     glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width, levels[level].height, 0,
-                   GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
+    // All levels at once: made level by level, software GL makes the texture's memory again for each.
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
     SetFiltering(GL_LINEAR_MIPMAP_NEAREST);
+    copiedThisFrame_ += kMadeTexelWeight * texels;
   } else {
     glBindTexture(GL_TEXTURE_2D, copy.name);
   }
@@ -125,6 +133,7 @@ std::optional<TextureCache::Textures::iterator> TextureCache::Copy(Pendings::ite
   const auto entry = textures_.try_emplace(pending->first).first;
   entry->second.name = std::exchange(copy.name, 0);
   entry->second.size = copy.picture->size;
+  entry->second.texels = texels;
   entry->second.usedThisFrame = true;
   pending_.erase(pending);
   return entry;
@@ -200,17 +209,27 @@ bool TextureCache::EndFrame() {
     pending = isUnused ? Drop(pending) : std::next(pending);
     dropped = dropped || isUnused;
   }
-  for (auto entry = textures_.begin(); entry != textures_.end();) {
-    Texture& texture = entry->second;
-    if (texture.usedThisFrame || entry->first == &kFontSheet) texture.lastUsed = now;
+  for (auto& [page, texture] : textures_) {
+    if (texture.usedThisFrame || page == &kFontSheet) texture.lastUsed = now;
     texture.usedThisFrame = false;
-    if (now - texture.lastUsed > kKeepUnusedSeconds) {
-      glDeleteTextures(1, &texture.name);
-      entry = textures_.erase(entry);
-      dropped = true;
-    } else {
+    texture.isDue = now - texture.lastUsed > kKeepUnusedSeconds;
+  }
+  return DropDue() || dropped;
+}
+
+bool TextureCache::DropDue() {
+  std::size_t droppedTexels = 0;
+  bool dropped = false;
+  for (auto entry = textures_.begin(); entry != textures_.end() && droppedTexels < kDroppedTexelsPerFrame;) {
+    Texture& texture = entry->second;
+    if (!texture.isDue || texture.usedThisFrame) {
       ++entry;
+      continue;
     }
+    droppedTexels += texture.texels;
+    glDeleteTextures(1, &texture.name);
+    entry = textures_.erase(entry);
+    dropped = true;
   }
   return dropped;
 }

@@ -32,8 +32,11 @@ class TextureCache {
   Vec2 Bind(const TexturePage& page, int unit);
   /// Before a frame's pages are expected, whether or not it is then drawn.
   void BeginFrame() { copiedThisFrame_ = 0; }
-  /// True when it dropped a page.
+  /// Drops pages that have gone unused for a while, as many as a frame's share of the work. True when it dropped one.
   bool EndFrame();
+  /// Drops pages that the last frame drawn found unused for a while, as many as a frame's share, also in a frame that
+  /// draws nothing. True when it dropped one.
+  bool DropDue();
   /// How many of a page's texels fall on one pixel of the window. Where two or more do, the finest detail would never
   /// be seen, and is left out of the graphics card's copy: a quarter of the memory for each level.
   void SetScale(float texelsPerPixel);
@@ -51,7 +54,9 @@ class TextureCache {
   struct Texture {
     unsigned name = 0;
     Vec2 size;
+    std::size_t texels = 0;  // Of all its levels.
     bool usedThisFrame = false;
+    bool isDue = false;   // Unused for long enough, and left for a later frame to drop.
     double lastUsed = 0;  // In Time::RealNow().
   };
 
