@@ -21,8 +21,9 @@ namespace {
 constexpr ItemType kCurrencies[] = {ItemType::Coin, ItemType::Gold, ItemType::Silver};
 constexpr float kBarShownY = -96;   // down from the top edge, where nothing is kept in sight there
 constexpr float kBarHiddenY = 130;  // its shadow too is out of the window
-// Where the room above or below what a popup keeps in sight is small, the bar shrinks into it, down to this.
-constexpr float kBarLeastScale = 0.6f;
+// Where the room above or below what a popup keeps in sight is small, the bar shrinks into it, down to this: its
+// counters' amounts, 42 units at full size, still read at 30.
+constexpr float kBarLeastScale = 0.72f;
 constexpr float kBarGap = 12;  // from what it keeps in sight, and from the window's edge
 constexpr float kBarTime = 0.5f;
 // The bar rests a moment after its counters have counted the last icon in.
