@@ -22,8 +22,8 @@ constexpr ItemType kCurrencies[] = {ItemType::Coin, ItemType::Gold, ItemType::Si
 constexpr float kBarShownY = -96;   // down from the top edge, where nothing is kept in sight there
 constexpr float kBarHiddenY = 130;  // its shadow too is out of the window
 // Where the room above or below what a popup keeps in sight is small, the bar shrinks into it, down to this: its
-// counters' amounts, 42 units at full size, still read at 30.
-constexpr float kBarLeastScale = 0.72f;
+// counters' amounts, which fit their boxes at under 42 units at full size, still read at 30.
+constexpr float kBarLeastScale = 0.76f;
 constexpr float kBarGap = 12;  // from what it keeps in sight, and from the window's edge
 constexpr float kBarTime = 0.5f;
 // The bar rests a moment after its counters have counted the last icon in.
@@ -233,7 +233,8 @@ void RewardFlight::PlaceBar() {
       isBottom = below > above;
       const float room = std::max(above, below);
       scale = std::clamp((room - 2 * kBarGap) / height, kBarLeastScale, 1.0f);
-      fromEdge = std::min(fromEdge, room / 2);
+      // Whole inside the window, nearer what is kept in sight where the room is shorter than the bar.
+      fromEdge = std::max(std::min(fromEdge, room / 2), scale * height / 2);
     }
   }
   // It hangs from the top of its area.
