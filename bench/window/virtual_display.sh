@@ -7,19 +7,9 @@ command -v xdotool >/dev/null || { echo "$figures skipped: xdotool is not instal
 
 ticks=$(getconf CLK_TCK)
 readonly ticks
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source-path=SCRIPTDIR source=../../tools/virtual_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/virtual_display.sh"
-start_display 1080x1920 "$work" 2>/dev/null || { echo "$figures skipped: no virtual display"; exit 0; }
-pids+=("$display_pid")
+start_display 1080x1920 2>/dev/null || { echo "$figures skipped: no virtual display"; exit 0; }
 export SDL_AUDIODRIVER=dummy
 
 # The share of one core that the process and all its threads take over `sample` seconds.

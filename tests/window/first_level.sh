@@ -6,13 +6,8 @@
 set -euo pipefail
 game=$1 driver=$2
 export TZ=UTC
-work=$(mktemp -d)
-cleanup() {
-  [[ -n ${game_pid:-} ]] && kill "$game_pid" 2>/dev/null && wait "$game_pid" || true
-  [[ -n ${display_pid:-} ]] && kill "$display_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source-path=SCRIPTDIR source=../../tools/virtual_display.sh
+source "$(dirname "$0")/../../tools/virtual_display.sh"
 
 fail() {
   echo "$1" >&2
@@ -20,12 +15,12 @@ fail() {
   exit 1
 }
 
-# shellcheck source-path=SCRIPTDIR source=../../tools/virtual_display.sh
-source "$(dirname "$0")/../../tools/virtual_display.sh"
-start_display 540x960 "$work" || fail "no virtual display"
+start_display 540x960 || fail "no virtual display"
+
 
 "$game" --size 540x960 --data "$work/data" >"$work/game.log" 2>&1 &
 game_pid=$!
+pids+=("$game_pid")
 
 # wait_for_board N: waits until the game has built its Nth board, as its log tells.
 wait_for_board() {

@@ -1,15 +1,7 @@
 #!/usr/bin/env bash
 # on_display.sh PROGRAM [ARGUMENT...]: runs the program on a virtual display of its own, and ends with its status.
 set -euo pipefail
-work=$(mktemp -d)
-cleanup() {
-  [[ -n ${display_pid:-} ]] && kill "$display_pid" 2>/dev/null
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source-path=SCRIPTDIR source=../../tools/virtual_display.sh
 source "$(dirname "$0")/../../tools/virtual_display.sh"
-start_display 1080x1920 "$work" || { echo "no virtual display" >&2; exit 1; }
+start_display 1080x1920 || { echo "no virtual display" >&2; exit 1; }
 "$@"

@@ -8,14 +8,8 @@ set -euo pipefail
 game=$1 driver=$2
 export TZ=UTC SDL_AUDIODRIVER=dummy
 readonly first=720x1280 sizes=(540x960 600x1066 480x854 700x1240 540x960) settle=3 patience=60
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source-path=SCRIPTDIR source=../../tools/virtual_display.sh
+source "$(dirname "$0")/../../tools/virtual_display.sh"
 
 fail() {
   echo "$1" >&2
@@ -32,10 +26,7 @@ probe_failed() {
 # A display of our own, large enough for the largest window, black round it: the server picks a free number and tells
 # it, and keeps what the screen shows in a file.
 readonly screen_width=1080 screen_height=1920
-# shellcheck source-path=SCRIPTDIR source=../../tools/virtual_display.sh
-source "$(dirname "$0")/../../tools/virtual_display.sh"
-start_display ${screen_width}x${screen_height} "$work" -br -fbdir "$work" || fail "no virtual display"
-pids+=("$display_pid")
+start_display ${screen_width}x${screen_height} -br -fbdir "$work" || fail "no virtual display"
 
 printf '%s\n' 'record UserData {"CurrentLevel":40}' | "$driver" --data "$work/files" 2>/dev/null
 
