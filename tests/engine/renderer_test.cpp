@@ -346,6 +346,13 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     } else if (windowKeepsPicture) {
       ASSERT_FALSE(renderer.PaintedPixels().empty()) << "step " << step;
     }
+    // A backdrop painted in place paints the frame in its parts, which the frame then paints no more.
+    const std::span<const Rect> painted = renderer.PaintedPixels();
+    if (windowKeepsPicture && !hadBackdrop && renderer.BackdropQuads() > 0) {
+      for (std::size_t a = 0; a < painted.size(); ++a) {
+        for (std::size_t b = a + 1; b < painted.size(); ++b) ASSERT_FALSE(painted[a].Overlaps(painted[b]));
+      }
+    }
     if (windowKeepsPicture && step == sparkleAlone) {
       // The sparkle, 60 units wide at (250, -100), in pixels from the lower left, with a few to spare.
       const Rect around{{374, 409}, {416, 451}};

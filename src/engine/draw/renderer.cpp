@@ -63,10 +63,12 @@ bool Renderer::Present(const DrawList& list, const DrawList& shown, Vec2 windowS
   const double now = Time::RealNow();
 
   watch_.Watch(list, changes_, firstChanged, !isPartial, Letterbox(list.CanvasSize(), windowSize), now);
-  if (watch_.IsMostlyStale(list.CanvasSize())) PaintBackdrop(list, windowSize, target, windowKeepsPicture);
+  // A backdrop painted in place paints the whole frame in its parts, which are then left as they are.
+  const bool isBackdropDue = watch_.EndFrame(firstChanged, quadCount, now);
+  const bool paintsBackdrop = isBackdropDue || watch_.IsMostlyStale(list.CanvasSize());
+  if (paintsBackdrop) PaintBackdrop(list, windowSize, target, windowKeepsPicture);
   if (backdrop_.LetGoIfUnused(!watch_.Parts().empty(), now)) watch_.Forget();
-  Paint(list, windowSize, isPartial);
-  if (watch_.EndFrame(firstChanged, quadCount, now)) PaintBackdrop(list, windowSize, target, windowKeepsPicture);
+  Paint(list, windowSize, isPartial, paintsBackdrop && windowKeepsPicture);
 
   // After a swap, a window's picture is undefined.
   glBindFramebuffer(GL_FRAMEBUFFER, window);
@@ -101,12 +103,12 @@ bool Renderer::BindPicture(Vec2 windowSize, bool windowKeepsPicture) {
   return std::exchange(paintedInPlace_, windowSize) != windowSize;
 }
 
-void Renderer::Paint(const DrawList& list, Vec2 windowSize, bool isPartial) {
+void Renderer::Paint(const DrawList& list, Vec2 windowSize, bool isPartial, bool partsArePainted) {
   if (isPartial || !watch_.Parts().empty()) {
     // With a backdrop, a change that covers most of the screen paints it all from there.
     if (!isPartial) changedAreas_.assign(1, Screen(list));
     if (changedAreas_.empty()) return;
-    if (FindPieces(list, windowSize)) return PaintPieces(list, windowSize);
+    if (FindPieces(list, windowSize, partsArePainted)) return PaintPieces(list, windowSize);
   }
   Draw(list, windowSize);
   paintedPixels_.push_back({{}, windowSize});
@@ -114,10 +116,12 @@ void Renderer::Paint(const DrawList& list, Vec2 windowSize, bool isPartial) {
 
 // Each draw call costs software GL a while on the frame's own thread, however few pixels it paints, and each piece
 // takes its own draws: where the pieces take many more than painting all at once, all is painted.
-bool Renderer::FindPieces(const DrawList& list, Vec2 windowSize) {
+bool Renderer::FindPieces(const DrawList& list, Vec2 windowSize, bool partsArePainted) {
   const Rect view = Letterbox(list.CanvasSize(), windowSize);
   for (Rect& area : changedAreas_) area = Snapped(area, list.CanvasSize(), view);
   watch_.CutIntoPieces(changedAreas_, pieces_);
+  // What lies in the backdrop's parts is there already.
+  if (partsArePainted) std::erase_if(pieces_, [](const AreaPiece& piece) { return piece.backdropQuads > 0; });
   const auto quadCount = static_cast<int>(list.Vertices().size() / 4);
   draws_.clear();
   piecesDrawsEnd_.clear();
@@ -139,6 +143,7 @@ void Renderer::PaintPieces(const DrawList& list, Vec2 windowSize) {
   const Pixel background = list.Background();
   glClearColor(background[0] / 255.f, background[1] / 255.f, background[2] / 255.f, 1);
   ExpectPages(list);
+  if (pieces_.empty()) return EndFrame();
   drawer_.Upload(list);
   glEnable(GL_SCISSOR_TEST);
   const std::span<const BatchDrawer::QuadDraw> draws = draws_;

@@ -58,11 +58,13 @@ class Renderer {
   /// Binds the picture that is painted: the window's, where it keeps its picture, or the one kept apart. True when
   /// it is new, and must be painted whole.
   bool BindPicture(Vec2 windowSize, bool windowKeepsPicture);
-  /// Paints the list whole, or only its changed areas, each from the backdrop where there is one.
-  void Paint(const DrawList& list, Vec2 windowSize, bool isPartial);
-  /// Cuts `changedAreas_` into pieces, each painted from the backdrop or from nothing, and finds their draws. False
-  /// when they would take so many more draws than painting all that all is painted.
-  bool FindPieces(const DrawList& list, Vec2 windowSize);
+  /// Paints the list whole, or only its changed areas, each from the backdrop where there is one. Where
+  /// `partsArePainted`, the backdrop's parts show this frame already, as a backdrop painted in place leaves them.
+  void Paint(const DrawList& list, Vec2 windowSize, bool isPartial, bool partsArePainted);
+  /// Cuts `changedAreas_` into pieces, each painted from the backdrop or from nothing, and finds their draws, leaving
+  /// out the backdrop's parts where `partsArePainted`. False when they would take so many more draws than painting all
+  /// that all is painted.
+  bool FindPieces(const DrawList& list, Vec2 windowSize, bool partsArePainted);
   /// Paints the pieces into the bound frame buffer.
   void PaintPieces(const DrawList& list, Vec2 windowSize);
   void PaintBackdrop(const DrawList& list, Vec2 windowSize, unsigned target, bool inPlace);
