@@ -26,6 +26,9 @@ constexpr double kKeepUnusedSeconds = 5;
 // one only while its share lasts, so that a frame makes at most one large page (some 15 ms for 2048 texels a side).
 constexpr std::size_t kCopiedTexelsPerFrame = 2'000'000;
 constexpr std::size_t kMadeTexelWeight = 2;
+// Painting a glyph's cell costs about a millisecond, and a page of new text can bring dozens: they are shared among
+// this many workers.
+constexpr std::size_t kGlyphWorkers = 4;
 // Letting go of a page costs software GL some time too, most of it for pages it has just drawn from: a frame drops
 // unused pages of this many texels at most, beyond the first.
 constexpr std::size_t kDroppedTexelsPerFrame = 6'000'000;
@@ -145,7 +148,7 @@ TextureCache::Pendings::iterator TextureCache::Drop(Pendings::iterator pending) 
 }
 
 bool TextureCache::Expect(const TexturePage& page, bool wait) {
-  if (&page == &kFontSheet) return true;
+  if (&page == &kFontSheet) return ExpectGlyphs(wait);
   // A page on screen is in use, though a partial painting may not bind it.
   if (const auto texture = textures_.find(&page); texture != textures_.end()) {
     texture->second.usedThisFrame = true;
@@ -185,18 +188,51 @@ void TextureCache::SetScale(float texelsPerPixel) {
   }
 }
 
-void TextureCache::UploadNewGlyphs() {
+bool TextureCache::ExpectGlyphs(bool wait) {
   Font& font = Font::Main();
-  for (const Glyph* glyph : font.SheetGlyphs().subspan(uploadedGlyphs_)) {
-    const std::vector<std::uint8_t> cell = font.Paint(*glyph);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, glyph->sheetX, glyph->sheetY, glyph->sheetWidth, glyph->sheetHeight, GL_RED,
-                    GL_UNSIGNED_BYTE, cell.data());
-    for (int row = 0; row < glyph->sheetHeight && !fontSheet_.empty(); ++row) {
-      std::copy_n(cell.begin() + row * glyph->sheetWidth, glyph->sheetWidth,
-                  fontSheet_.begin() + (glyph->sheetY + row) * Font::kSheetSize + glyph->sheetX);
+  const std::span<const Glyph* const> glyphs = font.SheetGlyphs();
+  if (startedGlyphs_ < glyphs.size()) {
+    const std::size_t count = glyphs.size() - startedGlyphs_;
+    const std::size_t share = (count + kGlyphWorkers - 1) / kGlyphWorkers;
+    for (std::size_t first = startedGlyphs_; first < glyphs.size(); first += share) {
+      // FreeType serves one thread at a time: the ink is traced here, and the far longer painting of the cell from
+      // it is the worker's.
+      std::vector<Font::Ink> inks;
+      for (const Glyph* glyph : glyphs.subspan(first, std::min(share, glyphs.size() - first))) {
+        inks.push_back(font.Trace(*glyph));
+      }
+      paintingGlyphs_.push_back(std::async(std::launch::async, [inks = std::move(inks)] {
+        std::vector<std::vector<std::uint8_t>> cells;
+        for (const Font::Ink& ink : inks) cells.push_back(Font::Paint(ink));
+        return cells;
+      }));
     }
-    ++uploadedGlyphs_;
+    startedGlyphs_ = glyphs.size();
+  }
+  for (const auto& cells : paintingGlyphs_) {
+    if (wait) cells.wait();
+    if (cells.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  }
+  return true;
+}
+
+void TextureCache::UploadNewGlyphs() {
+  ExpectGlyphs(false);
+  const std::span<const Glyph* const> glyphs = Font::Main().SheetGlyphs();
+  for (; !paintingGlyphs_.empty(); paintingGlyphs_.pop_front()) {
+    for (const std::vector<std::uint8_t>& cell : paintingGlyphs_.front().get()) {
+      UploadGlyph(*glyphs[uploadedGlyphs_++], cell);
+    }
+  }
+}
+
+void TextureCache::UploadGlyph(const Glyph& glyph, std::span<const std::uint8_t> cell) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, glyph.sheetX, glyph.sheetY, glyph.sheetWidth, glyph.sheetHeight, GL_RED,
+                  GL_UNSIGNED_BYTE, cell.data());
+  for (int row = 0; row < glyph.sheetHeight && !fontSheet_.empty(); ++row) {
+    std::copy_n(cell.begin() + row * glyph.sheetWidth, glyph.sheetWidth,
+                fontSheet_.begin() + (glyph.sheetY + row) * Font::kSheetSize + glyph.sheetX);
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +15,7 @@
 
 namespace qf::inline engine {
 
+struct Glyph;
 struct TexturePage;
 
 /// The pages that are on the graphics card. One is uploaded when first drawn, and dropped once it has gone unused for a
@@ -61,7 +64,11 @@ class TextureCache {
   };
 
   static PagePicture Prepare(const std::string& file, int leftOutLevels);
+  /// Starts painting the glyphs new on the font's sheet on workers, a share to each. True once all can be uploaded
+  /// without waiting; `wait` waits until they can.
+  bool ExpectGlyphs(bool wait);
   void UploadNewGlyphs();
+  void UploadGlyph(const Glyph& glyph, std::span<const std::uint8_t> cell);
 
   using Textures = std::unordered_map<const TexturePage*, Texture>;
   struct Pending {
@@ -85,6 +92,9 @@ class TextureCache {
   Textures textures_;
   Pendings pending_;
   std::size_t uploadedGlyphs_ = 0;
+  // The cells of the glyphs after those uploaded, in their order, as workers paint them.
+  std::deque<std::future<std::vector<std::vector<std::uint8_t>>>> paintingGlyphs_;
+  std::size_t startedGlyphs_ = 0;
   std::vector<std::uint8_t> fontSheet_;  // The glyph sheet as painted so far, rows downwards, until it is full size.
   int leftOutLevels_ = 0;
   float unitsPerPixel_ = 1;

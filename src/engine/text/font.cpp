@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -112,7 +113,7 @@ bool Font::ReserveCell(Glyph& glyph, int width, int height) {
   return true;
 }
 
-std::vector<std::uint8_t> Font::Paint(const Glyph& glyph) {
+Font::Ink Font::Trace(const Glyph& glyph) {
   const int width = glyph.sheetWidth * kOversampling;
   const int height = glyph.sheetHeight * kOversampling;
   std::vector<std::uint8_t> coverage(width * height);
@@ -127,7 +128,11 @@ std::vector<std::uint8_t> Font::Paint(const Glyph& glyph) {
                            .pixel_mode = FT_PIXEL_MODE_GRAY};
     FT_Outline_Get_Bitmap(face_->library, &outline, &bitmap);
   }
-  return MakeDistanceField(coverage, width, height, kOversampling, kSpreadPixels);
+  return {std::move(coverage), width, height};
+}
+
+std::vector<std::uint8_t> Font::Paint(const Ink& ink) {
+  return MakeDistanceField(ink.coverage, ink.width, ink.height, kOversampling, kSpreadPixels);
 }
 
 }  // namespace qf::inline engine

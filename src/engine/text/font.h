@@ -45,8 +45,16 @@ class Font {
   std::span<const Glyph* const> SheetGlyphs() const;
   /// The rows that those cells need, to the next power of two: the sheet starts small and grows as they fill it.
   int SheetHeight() const;
-  /// The pixels of the glyph's cell, top row first.
-  std::vector<std::uint8_t> Paint(const Glyph& glyph);
+  /// A glyph's ink, finer than its cell, from which its cell is painted.
+  struct Ink {
+    std::vector<std::uint8_t> coverage;
+    int width = 0, height = 0;
+  };
+  /// The first and quicker half of painting a glyph, on the thread that measures glyphs.
+  Ink Trace(const Glyph& glyph);
+  /// The second half, on any thread: the pixels of the glyph's cell, top row first.
+  static std::vector<std::uint8_t> Paint(const Ink& ink);
+  std::vector<std::uint8_t> Paint(const Glyph& glyph) { return Paint(Trace(glyph)); }
 
  private:
   struct Face;
