@@ -332,13 +332,17 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     next.Build(Scene::Current());
     const bool changed = !(next == shown);
     window.Bind();
-    if (!windowKeepsPicture) {
-      // As after a swap: what the window held is gone.
-      glClearColor(1, 0, 1, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
+    // With nothing on screen yet, the first picture waits for its pages; it goes straight to the window. Later ones
+    // wait a moment for new letters.
+    for (bool isPresented = false; !isPresented;) {
+      if (!windowKeepsPicture) {
+        // As after a swap: what the window held is gone.
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+      isPresented = renderer.Present(next, shown, size, false, windowKeepsPicture);
+      ASSERT_TRUE(isPresented || step > 0);
     }
-    // With nothing on screen yet, the first picture waits for its pages; it goes straight to the window.
-    ASSERT_TRUE(renderer.Present(next, shown, size, false, windowKeepsPicture)) << "step " << step;
     std::swap(next, shown);
     const std::vector<Pixel> presented = window.Read();
     if (windowKeepsPicture && (!changed || step == hiddenMove)) {
@@ -412,8 +416,9 @@ TEST_F(RendererTest, SaysWhichPixelsItPainted) {
 }
 
 // Each piece of a changed area takes the draws of every batch that reaches it, and software GL takes a while over each
-// draw: where the pieces would take many more draws than a whole painting, the picture is painted whole.
-TEST_F(RendererTest, ChangesUnderManyLayersArePaintedWholeWhereThePiecesWouldTakeManyMoreDraws) {
+// draw: where the pieces would take many more draws than a whole painting, or more than a few hundred, the picture is
+// painted whole.
+TEST_F(RendererTest, ChangesUnderManyLayersArePaintedWholeWhereThePiecesWouldTakeTooManyDraws) {
   Make(R"(<Camera background="#202020"/>)", Scene::World());
   Node& layers = Make("<Node/>");
   for (int layer = 0; layer < 8; ++layer) {
@@ -439,6 +444,15 @@ TEST_F(RendererTest, ChangesUnderManyLayersArePaintedWholeWhereThePiecesWouldTak
   for (std::size_t layer = 1; layer < 8; ++layer) layers.Children()[layer]->SetActive(false);
   ASSERT_TRUE(window.Present());
   EXPECT_EQ(paintedAfterSpotsMove(), spots.size()) << "over one layer";
+  // Under four times a whole painting's draws, but more than the frame's thread has time for.
+  for (const auto& layer : layers.Children()) layer->SetActive(true);
+  for (int layer = 8; layer < 100; ++layer) {
+    Make(fmt::format(R"(<Image sprite="probe/{}" size="1080 1920" alpha="0.01"/>)", layer % 2 ? "other" : "quarters"),
+         layers);
+  }
+  for (std::size_t spot = 3; spot < spots.size(); ++spot) spots[spot]->SetActive(false);
+  ASSERT_TRUE(window.Present());
+  EXPECT_EQ(paintedAfterSpotsMove(), 1u) << "three pieces of a hundred layers each";
 }
 
 // A window that keeps its picture is painted in place. Once it is another size, or after a swap has left its picture
