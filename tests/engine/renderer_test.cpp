@@ -453,6 +453,17 @@ TEST_F(RendererTest, ChangesUnderManyLayersArePaintedWholeWhereThePiecesWouldTak
   for (std::size_t spot = 3; spot < spots.size(); ++spot) spots[spot]->SetActive(false);
   ASSERT_TRUE(window.Present());
   EXPECT_EQ(paintedAfterSpotsMove(), 1u) << "three pieces of a hundred layers each";
+  // As many as that, but no more than a whole painting takes, which would paint all the pixels besides.
+  for (int layer = 100; layer < 300; ++layer) {
+    Make(fmt::format(R"(<Image sprite="probe/{}" size="200" at="-400 -750" alpha="0.01"/>)",
+                     layer % 2 ? "other" : "quarters"),
+         layers);
+  }
+  for (std::size_t spot = 1; spot < 3; ++spot) spots[spot]->SetActive(false);
+  ASSERT_TRUE(window.Present());
+  ASSERT_EQ(paintedAfterSpotsMove(), 1u);
+  EXPECT_LT(Area(window.GetRenderer().PaintedPixels()[0]), size.x * size.y / 10)
+      << "one piece of three hundred layers, as many as the whole screen's";
 }
 
 // A window that keeps its picture is painted in place. Once it is another size, or after a swap has left its picture

@@ -20,8 +20,8 @@ constexpr std::chrono::milliseconds kLongestWaitForPages{500};
 // times as many, and painting all of it from nothing would cost it much more than its draws.
 constexpr std::size_t kMostDrawsOverWhole = 4;
 constexpr std::size_t kDrawsAlwaysAllowed = 64;
-// Nor more than this many in any case, which take the frame's thread some 10-15 ms with software GL: a whole painting,
-// whose pixels are painted on the other cores, then keeps the frame shorter.
+// Nor more than this many, which take the frame's thread some 10-15 ms with software GL, unless a whole painting takes
+// as many: one that takes fewer, its pixels painted on the other cores, keeps the frame shorter.
 constexpr std::size_t kMostDrawsInPieces = 256;
 
 // The C library keeps what is freed for later, in the heap of each thread that freed it. A page's pixels pass through a
@@ -137,7 +137,7 @@ bool Renderer::FindPieces(const DrawList& list, Vec2 windowSize, bool partsArePa
   wholeDraws_.clear();
   BatchDrawer::FindDraws(list, 0, quadCount, Screen(list), wholeDraws_);
   const std::size_t pieceDraws = copies + draws_.size();
-  return pieceDraws <= kMostDrawsInPieces &&
+  return pieceDraws <= std::max(kMostDrawsInPieces, wholeDraws_.size()) &&
          pieceDraws <= std::max(kMostDrawsOverWhole * wholeDraws_.size(), kDrawsAlwaysAllowed);
 }
 
