@@ -40,8 +40,8 @@ class ChangeWatch {
   /// `now` in `Time::RealNow()`.
   void Watch(const DrawList& list, const QuadChanges& changes, std::size_t firstChanged, bool paintsWhole,
              const Rect& view, double now);
-  /// After the frame is painted: true when the parts that changed over a run of frames have become the backdrop's
-  /// parts, whose picture must then be painted.
+  /// After `Watch`, before the frame is painted: true when the parts that changed over a run of frames, this frame's
+  /// among them, have become the backdrop's parts, whose picture must then be painted.
   bool EndFrame(std::size_t firstChanged, std::size_t quadCount, double now);
   /// In place of a frame that is not drawn: lets go of the parts once nothing has changed for a while.
   void Rest(double now);
