@@ -333,15 +333,17 @@ TEST_P(PartialPaintingTest, GivesThePictureThatPaintingAllDoes) {
     const bool changed = !(next == shown);
     window.Bind();
     // With nothing on screen yet, the first picture waits for its pages; it goes straight to the window. Later ones
-    // wait a moment for new letters.
-    for (bool isPresented = false; !isPresented;) {
+    // wait a moment for new letters, half a second at most.
+    for (int tries = 0;; ++tries) {
       if (!windowKeepsPicture) {
         // As after a swap: what the window held is gone.
         glClearColor(1, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
       }
-      isPresented = renderer.Present(next, shown, size, false, windowKeepsPicture);
-      ASSERT_TRUE(isPresented || step > 0);
+      if (renderer.Present(next, shown, size, false, windowKeepsPicture)) break;
+      ASSERT_GT(step, 0u);
+      ASSERT_LT(tries, 1000) << "step " << step;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::swap(next, shown);
     const std::vector<Pixel> presented = window.Read();
