@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/draw/display.h"
@@ -110,7 +112,7 @@ void Driver::RunFrameAfter(const std::function<void()>& work) {
   graphics_->screen.Bind(options_.size);
   // The picture off screen keeps what it shows, as a window that can show parts of its picture does: it is painted in
   // place.
-  graphics_->renderer.Present(*measuredList_, *lastMeasuredList_, options_.size, false, true);
+  const bool isDrawn = graphics_->renderer.Present(*measuredList_, *lastMeasuredList_, options_.size, false, true);
   const double drawn = milliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
   if (drawn > costs_.worstDrawnMilliseconds) {
     costs_.worstDrawnMilliseconds = drawn;
@@ -122,6 +124,9 @@ void Driver::RunFrameAfter(const std::function<void()>& work) {
   // Counted after the times, which they would otherwise add to.
   costs_.batches = measuredList_->Batches().size();
   costs_.drawCalls = measuredList_->DrawCalls();
+  // A frame that waits for its pages or letters is drawn in a later one, over the picture last drawn, as a window's is:
+  // the next frame's list is compared with that picture's.
+  if (!isDrawn) std::swap(measuredList_, lastMeasuredList_);
 }
 
 void Driver::Measure(bool on) {
@@ -135,7 +140,10 @@ void Driver::Measure(bool on) {
   lastMeasuredList_->Build(Scene::Current());
   if (!graphics_) graphics_ = std::make_unique<Graphics>();
   graphics_->screen.Bind(options_.size);
-  graphics_->renderer.Present(*lastMeasuredList_, DrawList{}, options_.size, false, true);
+  // It waits for its pages and letters, which the renderer does for half a second at most.
+  while (!graphics_->renderer.Present(*lastMeasuredList_, DrawList{}, options_.size, false, true)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void Driver::RunFor(double seconds) {

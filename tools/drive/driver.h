@@ -58,7 +58,7 @@ class Driver {
     std::vector<double> milliseconds;
     std::size_t batches = 0;
     int drawCalls = 0;  // Of the frame painted whole: a batch takes one for each run of its quads on one page.
-    /// Those whose picture differed from the frame before, which a window would draw.
+    /// Those whose picture differed from the one last drawn, which a window would draw.
     int changed = 0;
     /// Of the drawn frames, from the update to the drawing handed to GL, in thread time; and to the finished picture,
     /// in wall time, which with software GL includes painting every pixel on other cores.
