@@ -54,7 +54,6 @@ class Font {
   Ink Trace(const Glyph& glyph);
   /// The second half, on any thread: the pixels of the glyph's cell, top row first.
   static std::vector<std::uint8_t> Paint(const Ink& ink);
-  std::vector<std::uint8_t> Paint(const Glyph& glyph) { return Paint(Trace(glyph)); }
 
  private:
   struct Face;
