@@ -69,20 +69,9 @@ TextureCache::~TextureCache() {
 Vec2 TextureCache::Bind(const TexturePage& page, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (&page == &kFontSheet) {
-    const auto [entry, isNew] = textures_.try_emplace(&page);
-    Texture& sheet = entry->second;
-    if (isNew) glGenTextures(1, &sheet.name);
+    Texture& sheet = textures_[&page];
+    if (const int height = Font::Main().SheetHeight(); height > sheet.size.y) GrowGlyphSheet(sheet, height);
     glBindTexture(GL_TEXTURE_2D, sheet.name);
-    // The sheet grows downwards, starting from the glyphs painted so far, as painting them again would take a while.
-    if (const int height = Font::Main().SheetHeight(); height > sheet.size.y) {
-      fontSheet_.resize(static_cast<std::size_t>(Font::kSheetSize) * height);
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kSheetSize, height, 0, GL_RED, GL_UNSIGNED_BYTE, fontSheet_.data());
-      SetFiltering(GL_LINEAR);
-      sheet.size = {Font::kSheetSize, static_cast<float>(height)};
-      // It can grow no more.
-      if (height == Font::kSheetSize) fontSheet_ = {};
-    }
     UploadNewGlyphs();
     return sheet.size;
   }
@@ -230,10 +219,32 @@ void TextureCache::UploadGlyph(const Glyph& glyph, std::span<const std::uint8_t>
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, glyph.sheetX, glyph.sheetY, glyph.sheetWidth, glyph.sheetHeight, GL_RED,
                   GL_UNSIGNED_BYTE, cell.data());
-  for (int row = 0; row < glyph.sheetHeight && !fontSheet_.empty(); ++row) {
-    std::copy_n(cell.begin() + row * glyph.sheetWidth, glyph.sheetWidth,
-                fontSheet_.begin() + (glyph.sheetY + row) * Font::kSheetSize + glyph.sheetX);
+}
+
+// The sheet grows downwards, and the glyphs painted so far are copied on the card, as painting them again would take a
+// while. What no glyph covers is clear, as filtering reads a little round each cell.
+void TextureCache::GrowGlyphSheet(Texture& sheet, int height) {
+  GLuint grown = 0;
+  glGenTextures(1, &grown);
+  glBindTexture(GL_TEXTURE_2D, grown);
+  const std::vector<std::uint8_t> clear(static_cast<std::size_t>(Font::kSheetSize) * height);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kSheetSize, height, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+  SetFiltering(GL_LINEAR);
+  if (sheet.name != 0) {
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint frame = 0;
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheet.name, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Font::kSheetSize, static_cast<GLsizei>(sheet.size.y));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteFramebuffers(1, &frame);
+    glDeleteTextures(1, &sheet.name);
   }
+  sheet.name = grown;
+  sheet.size = {Font::kSheetSize, static_cast<float>(height)};
 }
 
 bool TextureCache::EndFrame() {

@@ -69,6 +69,7 @@ class TextureCache {
   bool ExpectGlyphs(bool wait);
   void UploadNewGlyphs();
   void UploadGlyph(const Glyph& glyph, std::span<const std::uint8_t> cell);
+  void GrowGlyphSheet(Texture& sheet, int height);
 
   using Textures = std::unordered_map<const TexturePage*, Texture>;
   struct Pending {
@@ -95,7 +96,6 @@ class TextureCache {
   // The cells of the glyphs after those uploaded, in their order, as workers paint them.
   std::deque<std::future<std::vector<std::vector<std::uint8_t>>>> paintingGlyphs_;
   std::size_t startedGlyphs_ = 0;
-  std::vector<std::uint8_t> fontSheet_;  // The glyph sheet as painted so far, rows downwards, until it is full size.
   int leftOutLevels_ = 0;
   float unitsPerPixel_ = 1;
   std::size_t copiedThisFrame_ = 0;
